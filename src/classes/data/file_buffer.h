@@ -1,0 +1,26 @@
+// The interface through which nodes write and read themselves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "classes/field.h"
+
+namespace yelt {
+
+class FileBuffer {
+public:
+    virtual ~FileBuffer() = default;
+
+    // A child that is present follows its param as an object, and EndParam closes the param.
+    virtual void WriteParam(std::string_view name, const ParamValue& value, int ownerId, ValueType type) = 0;
+    virtual ParamValue ReadParam(std::string_view name, int ownerId, ValueType type) = 0;
+    virtual void WriteObjectRef(int id) = 0;
+    virtual void BeginClass(std::string_view className) = 0;
+    virtual void BeginObject(NodeKind kind, int id, int otherOwners) = 0;
+    virtual void EndObject(NodeKind kind) = 0;
+    virtual void EndClass() = 0;
+    virtual void EndParam() = 0;
+};
+
+}  // namespace yelt

@@ -1,0 +1,273 @@
+// Declarations of nets, variables, ports and parameters.
+#pragma once
+
+#include "classes/timing.h"
+
+namespace yelt {
+
+class VIRBase_Declaration : public DataLayer<VIRBase_Declaration, VIR> {
+public:
+    VIR_Identifier* GetNameNode() const { return name.get(); }
+    void SetNameNode(Ref<VIR_Identifier> node) { name = std::move(node); }
+    const std::string& GetNameText() const { return name->GetNameText(); }
+
+    static constexpr auto Fields() { return std::tuple{Field{"name", &Self::name}}; }
+
+private:
+    Ref<VIR_Identifier> name;
+};
+
+class VIRCodeGen_Declaration : public VIRBase_Declaration {};
+
+class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {};
+
+class VIR_Declaration : public Abstract<VIR_Declaration, VIR2SystemC_Declaration> {};
+
+class VIRBase_NetDeclaration : public DataLayer<VIRBase_NetDeclaration, VIR_Declaration> {
+public:
+    VIR_DelayControl* GetDelay() const { return delay.get(); }
+    void SetDelay(Ref<VIR_DelayControl> node) { delay = std::move(node); }
+    VIR_Expression* GetLsb() const { return lsb.get(); }
+    void SetLsb(Ref<VIR_Expression> node) { lsb = std::move(node); }
+    VIR_Expression* GetMsb() const { return msb.get(); }
+    void SetMsb(Ref<VIR_Expression> node) { msb = std::move(node); }
+    bool GetVectored() const { return vectored; }
+    void SetVectored(bool value) { vectored = value; }
+    NetType GetNetType() const { return net_type; }
+    void SetNetType(NetType value) { net_type = value; }
+    bool GetIsSigned() const { return is_signed; }
+    void SetIsSigned(bool value) { is_signed = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"delay", &Self::delay},       Field{"lsb", &Self::lsb},
+                          Field{"msb", &Self::msb},           Field{"vectored", &Self::vectored},
+                          Field{"net_type", &Self::net_type}, Field{"is_signed", &Self::is_signed}};
+    }
+
+private:
+    Ref<VIR_DelayControl> delay;
+    Ref<VIR_Expression> lsb;
+    Ref<VIR_Expression> msb;
+    bool vectored = false;
+    NetType net_type{};
+    bool is_signed = false;
+};
+
+class VIRCodeGen_NetDeclaration : public VIRBase_NetDeclaration {};
+
+class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {};
+
+class VIR_NetDeclaration : public Concrete<VIR_NetDeclaration, VIR2SystemC_NetDeclaration> {};
+
+// `wire w = exp;`
+class VIRBase_DrivingNetDeclaration : public DataLayer<VIRBase_DrivingNetDeclaration, VIR_NetDeclaration> {
+public:
+    VIR_DriveStrength* GetDrvst() const { return drvst.get(); }
+    void SetDrvst(Ref<VIR_DriveStrength> node) { drvst = std::move(node); }
+    VIR_Expression* GetExp() const { return exp.get(); }
+    void SetExp(Ref<VIR_Expression> node) { exp = std::move(node); }
+
+    static constexpr auto Fields() { return std::tuple{Field{"drvst", &Self::drvst}, Field{"exp", &Self::exp}}; }
+
+private:
+    Ref<VIR_DriveStrength> drvst;
+    Ref<VIR_Expression> exp;
+};
+
+class VIRCodeGen_DrivingNetDeclaration : public VIRBase_DrivingNetDeclaration {};
+
+class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {};
+
+class VIR_DrivingNetDeclaration : public Concrete<VIR_DrivingNetDeclaration, VIR2SystemC_DrivingNetDeclaration> {};
+
+// A `trireg` net.
+class VIRBase_StorageNetDeclaration : public DataLayer<VIRBase_StorageNetDeclaration, VIR_NetDeclaration> {
+public:
+    VIR_ChargeStrength* GetChrgst() const { return chrgst.get(); }
+    void SetChrgst(Ref<VIR_ChargeStrength> node) { chrgst = std::move(node); }
+
+    static constexpr auto Fields() { return std::tuple{Field{"chrgst", &Self::chrgst}}; }
+
+private:
+    Ref<VIR_ChargeStrength> chrgst;
+};
+
+class VIRCodeGen_StorageNetDeclaration : public VIRBase_StorageNetDeclaration {};
+
+class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {};
+
+class VIR_StorageNetDeclaration : public Concrete<VIR_StorageNetDeclaration, VIR2SystemC_StorageNetDeclaration> {};
+
+class VIRBase_ParameterDeclaration : public DataLayer<VIRBase_ParameterDeclaration, VIR_Declaration> {
+public:
+    VIR_Expression* GetExp() const { return exp.get(); }
+    void SetExp(Ref<VIR_Expression> node) { exp = std::move(node); }
+    VIR_Expression* GetMsb() const { return msb.get(); }
+    void SetMsb(Ref<VIR_Expression> node) { msb = std::move(node); }
+    VIR_Expression* GetLsb() const { return lsb.get(); }
+    void SetLsb(Ref<VIR_Expression> node) { lsb = std::move(node); }
+    VariableType GetVarType() const { return var_type; }
+    void SetVarType(VariableType value) { var_type = value; }
+    bool GetIsLocal() const { return is_local; }
+    void SetIsLocal(bool value) { is_local = value; }
+    bool GetIsSigned() const { return is_signed; }
+    void SetIsSigned(bool value) { is_signed = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"exp", &Self::exp},           Field{"msb", &Self::msb},
+                          Field{"lsb", &Self::lsb},           Field{"var_type", &Self::var_type},
+                          Field{"is_local", &Self::is_local}, Field{"is_signed", &Self::is_signed}};
+    }
+
+private:
+    Ref<VIR_Expression> exp;
+    Ref<VIR_Expression> msb;
+    Ref<VIR_Expression> lsb;
+    VariableType var_type{};
+    bool is_local = false;
+    bool is_signed = false;
+};
+
+class VIRCodeGen_ParameterDeclaration : public VIRBase_ParameterDeclaration {};
+
+class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {};
+
+class VIR_ParameterDeclaration : public Concrete<VIR_ParameterDeclaration, VIR2SystemC_ParameterDeclaration> {};
+
+class VIRBase_GenvarDeclaration : public DataLayer<VIRBase_GenvarDeclaration, VIR_Declaration> {};
+
+class VIRCodeGen_GenvarDeclaration : public VIRBase_GenvarDeclaration {};
+
+class VIR2SystemC_GenvarDeclaration : public VIRCodeGen_GenvarDeclaration {};
+
+class VIR_GenvarDeclaration : public Concrete<VIR_GenvarDeclaration, VIR2SystemC_GenvarDeclaration> {};
+
+// A port that has no direction yet, or a connection or parameter value by name: `.name(port_exp)`.
+class VIRBase_PortDeclaration : public DataLayer<VIRBase_PortDeclaration, VIR_Declaration> {
+public:
+    VIR_Expression* GetPortExp() const { return port_exp.get(); }
+    void SetPortExp(Ref<VIR_Expression> node) { port_exp = std::move(node); }
+
+    static constexpr auto Fields() { return std::tuple{Field{"port_exp", &Self::port_exp}}; }
+
+private:
+    Ref<VIR_Expression> port_exp;
+};
+
+class VIRCodeGen_PortDeclaration : public VIRBase_PortDeclaration {};
+
+class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {};
+
+class VIR_PortDeclaration : public Concrete<VIR_PortDeclaration, VIR2SystemC_PortDeclaration> {};
+
+// A port of a module, primitive, task or function.
+class VIRBase_SignalDeclaration : public DataLayer<VIRBase_SignalDeclaration, VIR_Declaration> {
+public:
+    VIR_Expression* GetMsb() const { return msb.get(); }
+    void SetMsb(Ref<VIR_Expression> node) { msb = std::move(node); }
+    VIR_Expression* GetLsb() const { return lsb.get(); }
+    void SetLsb(Ref<VIR_Expression> node) { lsb = std::move(node); }
+    NetType GetNetType() const { return net_type; }
+    void SetNetType(NetType value) { net_type = value; }
+    PortType GetPortType() const { return port_type; }
+    void SetPortType(PortType value) { port_type = value; }
+    VariableType GetVarType() const { return var_type; }
+    void SetVarType(VariableType value) { var_type = value; }
+    bool GetIsSigned() const { return is_signed; }
+    void SetIsSigned(bool value) { is_signed = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"msb", &Self::msb},           Field{"lsb", &Self::lsb},
+                          Field{"net_type", &Self::net_type}, Field{"port_type", &Self::port_type},
+                          Field{"var_type", &Self::var_type}, Field{"is_signed", &Self::is_signed}};
+    }
+
+private:
+    Ref<VIR_Expression> msb;
+    Ref<VIR_Expression> lsb;
+    NetType net_type = VR_WIRE_NET;
+    PortType port_type{};
+    VariableType var_type{};
+    bool is_signed = false;
+};
+
+class VIRCodeGen_SignalDeclaration : public VIRBase_SignalDeclaration {
+public:
+    Ref<VIR_DelayControl> netDelay;  // of the net declaration that was merged into this port
+};
+
+class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {};
+
+class VIR_SignalDeclaration : public Concrete<VIR_SignalDeclaration, VIR2SystemC_SignalDeclaration> {};
+
+// An `integer`, `time`, `real`, `realtime` or `event`.
+class VIRBase_VariableDeclaration : public DataLayer<VIRBase_VariableDeclaration, VIR_Declaration> {
+public:
+    VariableType GetVarType() const { return var_type; }
+    void SetVarType(VariableType value) { var_type = value; }
+    bool GetIsSigned() const { return is_signed; }
+    void SetIsSigned(bool value) { is_signed = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"var_type", &Self::var_type}, Field{"is_signed", &Self::is_signed}};
+    }
+
+private:
+    VariableType var_type{};
+    bool is_signed = false;
+};
+
+class VIRCodeGen_VariableDeclaration : public VIRBase_VariableDeclaration {};
+
+class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {};
+
+class VIR_VariableDeclaration : public Concrete<VIR_VariableDeclaration, VIR2SystemC_VariableDeclaration> {};
+
+class VIRBase_RegisterDeclaration : public DataLayer<VIRBase_RegisterDeclaration, VIR_VariableDeclaration> {
+public:
+    bool GetIsMemory() const { return is_memory; }
+    void SetIsMemory(bool value) { is_memory = value; }
+    VIR_Expression* GetMsb() const { return msb.get(); }
+    void SetMsb(Ref<VIR_Expression> node) { msb = std::move(node); }
+    VIR_Expression* GetLsb() const { return lsb.get(); }
+    void SetLsb(Ref<VIR_Expression> node) { lsb = std::move(node); }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"is_memory", &Self::is_memory}, Field{"msb", &Self::msb}, Field{"lsb", &Self::lsb}};
+    }
+
+private:
+    bool is_memory = false;
+    Ref<VIR_Expression> msb;
+    Ref<VIR_Expression> lsb;
+};
+
+class VIRCodeGen_RegisterDeclaration : public VIRBase_RegisterDeclaration {};
+
+class VIR2SystemC_RegisterDeclaration : public VIRCodeGen_RegisterDeclaration {};
+
+class VIR_RegisterDeclaration : public Concrete<VIR_RegisterDeclaration, VIR2SystemC_RegisterDeclaration> {};
+
+class VIRBase_MemVarDeclaration : public DataLayer<VIRBase_MemVarDeclaration, VIR_VariableDeclaration> {
+public:
+    VIR_Expression* GetUpperLimit() const { return upper_limit.get(); }
+    void SetUpperLimit(Ref<VIR_Expression> node) { upper_limit = std::move(node); }
+    VIR_Expression* GetLowerLimit() const { return lower_limit.get(); }
+    void SetLowerLimit(Ref<VIR_Expression> node) { lower_limit = std::move(node); }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"upper_limit", &Self::upper_limit}, Field{"lower_limit", &Self::lower_limit}};
+    }
+
+private:
+    Ref<VIR_Expression> upper_limit;
+    Ref<VIR_Expression> lower_limit;
+};
+
+class VIRCodeGen_MemVarDeclaration : public VIRBase_MemVarDeclaration {};
+
+class VIR2SystemC_MemVarDeclaration : public VIRCodeGen_MemVarDeclaration {};
+
+class VIR_MemVarDeclaration : public Concrete<VIR_MemVarDeclaration, VIR2SystemC_MemVarDeclaration> {};
+
+}  // namespace yelt

@@ -1,0 +1,92 @@
+// Modules, and the root that holds the descriptions of all inputs.
+#pragma once
+
+#include "classes/declarations.h"
+
+namespace yelt {
+
+// The `timescale in force where a module begins.
+struct TimeScale {
+    int unitValue = 1;
+    TimeBase unitCode = VR_NS_TB;
+    int precisionValue = 1;
+    TimeBase precisionCode = VR_NS_TB;
+    bool isDeclared = false;
+
+    bool operator==(const TimeScale& other) const {
+        return std::tie(unitValue, unitCode, precisionValue, precisionCode) ==
+               std::tie(other.unitValue, other.unitCode, other.precisionValue, other.precisionCode);
+    }
+};
+
+class VIRBase_ModuleDeclaration : public DataLayer<VIRBase_ModuleDeclaration, VIR_Declaration> {
+public:
+    VIR_List<VIR_Declaration>* GetListOfPorts() const { return list_of_ports.get(); }
+    void SetListOfPorts(Ref<VIR_List<VIR_Declaration>> node) { list_of_ports = std::move(node); }
+    VIR_List<VIR_Declaration>* GetListOfParameters() const { return list_of_parameters.get(); }
+    void SetListOfParameters(Ref<VIR_List<VIR_Declaration>> node) { list_of_parameters = std::move(node); }
+    VIR_List<VIR>* GetOtherItems() const { return other_items.get(); }
+    void SetOtherItems(Ref<VIR_List<VIR>> node) { other_items = std::move(node); }
+    bool GetIsMacro() const { return is_macro; }
+    void SetIsMacro(bool value) { is_macro = value; }
+    const TimeScale& GetTimeScale() const { return timeScale; }
+    void SetTimeScale(TimeScale value) { timeScale = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"list_of_ports", &Self::list_of_ports},
+                          Field{"list_of_parameters", &Self::list_of_parameters},
+                          Field{"other_items", &Self::other_items}, Field{"is_macro", &Self::is_macro},
+                          Field{"timeScale", &Self::timeScale, FieldUse::CopiedOnly}};
+    }
+
+private:
+    Ref<VIR_List<VIR_Declaration>> list_of_ports;
+    Ref<VIR_List<VIR_Declaration>> list_of_parameters;
+    Ref<VIR_List<VIR>> other_items;
+    bool is_macro = false;
+    TimeScale timeScale;
+};
+
+class VIRCodeGen_ModuleDeclaration : public VIRBase_ModuleDeclaration {
+public:
+    const std::string& GetOutputPrefix() const { return outputPrefix; }
+    void SetOutputPrefix(std::string directory) { outputPrefix = std::move(directory); }
+
+protected:
+    void CopyFields(VIR& copy) const override;
+
+private:
+    std::string outputPrefix;
+};
+
+class VIR2SystemC_ModuleDeclaration : public VIRCodeGen_ModuleDeclaration {};
+
+class VIR_ModuleDeclaration : public Concrete<VIR_ModuleDeclaration, VIR2SystemC_ModuleDeclaration> {};
+
+class VIRBase_SourceText : public DataLayer<VIRBase_SourceText, VIR> {
+public:
+    VIR_List<VIR_Declaration>* GetDescriptionList() const { return description_list.get(); }
+    void SetDescriptionList(Ref<VIR_List<VIR_Declaration>> node) { description_list = std::move(node); }
+
+    // Writes one VDML file for each module and primitive, beside the input that it came from.
+    void ExportXML();
+
+    static constexpr auto Fields() { return std::tuple{Field{"description_list", &Self::description_list}}; }
+
+private:
+    Ref<VIR_List<VIR_Declaration>> description_list;
+};
+
+class VIRCodeGen_SourceText : public VIRBase_SourceText {
+public:
+    void SetOutputPrefix(const std::string& directory);
+};
+
+class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
+public:
+    void EmitMainFile(Output&) {}
+};
+
+class VIR_SourceText : public Concrete<VIR_SourceText, VIR2SystemC_SourceText> {};
+
+}  // namespace yelt

@@ -1,0 +1,64 @@
+// Tasks and functions.
+#pragma once
+
+#include "classes/statements.h"
+
+namespace yelt {
+
+// `decl` holds the arguments and the locals, in the order of their declaration.
+class VIRBase_TaskDeclaration : public DataLayer<VIRBase_TaskDeclaration, VIR_Declaration> {
+public:
+    VIR_List<VIR_Declaration>* GetDecl() const { return decl.get(); }
+    void SetDecl(Ref<VIR_List<VIR_Declaration>> node) { decl = std::move(node); }
+    VIR_Statement* GetSt() const { return st.get(); }
+    void SetSt(Ref<VIR_Statement> node) { st = std::move(node); }
+    bool GetIsAutomatic() const { return is_automatic; }
+    void SetIsAutomatic(bool value) { is_automatic = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"decl", &Self::decl}, Field{"st", &Self::st},
+                          Field{"is_automatic", &Self::is_automatic}};
+    }
+
+private:
+    Ref<VIR_List<VIR_Declaration>> decl;
+    Ref<VIR_Statement> st;
+    bool is_automatic = false;
+};
+
+class VIRCodeGen_TaskDeclaration : public VIRBase_TaskDeclaration {};
+
+class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {};
+
+class VIR_TaskDeclaration : public Concrete<VIR_TaskDeclaration, VIR2SystemC_TaskDeclaration> {};
+
+class VIRBase_FunctionDeclaration : public DataLayer<VIRBase_FunctionDeclaration, VIR_TaskDeclaration> {
+public:
+    VIR_Expression* GetRmsb() const { return rmsb.get(); }
+    void SetRmsb(Ref<VIR_Expression> node) { rmsb = std::move(node); }
+    VIR_Expression* GetRlsb() const { return rlsb.get(); }
+    void SetRlsb(Ref<VIR_Expression> node) { rlsb = std::move(node); }
+    ReturnType GetRetType() const { return ret_type; }
+    void SetRetType(ReturnType value) { ret_type = value; }
+    bool GetIsSigned() const { return is_signed; }
+    void SetIsSigned(bool value) { is_signed = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"rmsb", &Self::rmsb}, Field{"rlsb", &Self::rlsb}, Field{"ret_type", &Self::ret_type},
+                          Field{"is_signed", &Self::is_signed}};
+    }
+
+private:
+    Ref<VIR_Expression> rmsb;
+    Ref<VIR_Expression> rlsb;
+    ReturnType ret_type{};
+    bool is_signed = false;
+};
+
+class VIRCodeGen_FunctionDeclaration : public VIRBase_FunctionDeclaration {};
+
+class VIR2SystemC_FunctionDeclaration : public VIRCodeGen_FunctionDeclaration {};
+
+class VIR_FunctionDeclaration : public Concrete<VIR_FunctionDeclaration, VIR2SystemC_FunctionDeclaration> {};
+
+}  // namespace yelt

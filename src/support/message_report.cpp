@@ -1,0 +1,45 @@
+#include "support/message_report.h"
+
+#include "support/output.h"
+
+namespace yelt {
+namespace {
+
+constexpr std::array severityNames{"", "Hint", "Warning", "Error", "Fatal"};
+constexpr std::array summaryNames{"", " Hint(s), ", " Warning(s), ", " Error(s), ", " Fatal Error(s), "};
+
+}  // namespace
+
+void MessageReport::Open(const std::string& path) { reportFile.open(path); }
+
+void MessageReport::AddMessage(Severity severity, int code, SourceLocation location, std::string_view text) {
+    const auto index = static_cast<std::size_t>(severity);
+    std::string line = Join(severityNames[index], ' ');
+    if (code != 0) Append(line, code, ' ');
+    if (location.fileName) Append(line, *location.fileName);
+    if (location.line != 0) Append(line, ' ', location.line, ": ");
+    EchoText(line.append(text));
+    ++counts[index];
+}
+
+void MessageReport::PrintSummary() {
+    std::string summary;
+    for (std::size_t index = 1; index < counts.size(); ++index) {
+        if (counts[index] != 0) Append(summary, counts[index], summaryNames[index]);
+    }
+    EchoText(summary.empty() ? "Successfully done.\n" : summary + "found.\n");
+    reportFile.close();
+}
+
+void MessageReport::EchoText(std::string_view text) {
+    *console << text;
+    if (reportFile.is_open()) reportFile << text;
+}
+
+void Report(const Message& message, SourceLocation location, std::string_view argument) {
+    std::string text(message.text);
+    if (const std::size_t slot = text.find("%s"); slot != std::string::npos) text.replace(slot, 2, argument);
+    messageReport.AddMessage(message.severity, message.code, location, text);
+}
+
+}  // namespace yelt

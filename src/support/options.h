@@ -1,0 +1,22 @@
+// What the command line asks for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace yelt {
+
+struct TranslatorOptions {
+    std::string topModuleName;
+    bool generateMain = false;
+    bool noParameterTemplates = false;
+    bool generateXML = false;
+    bool semanticCheck = false;
+    bool nonBlockingInProcess = true;
+    bool keepDelays = true;
+    std::vector<std::string> inputFiles;
+};
+
+inline TranslatorOptions translatorOptions;
+
+}  // namespace yelt
