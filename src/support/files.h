@@ -1,0 +1,61 @@
+// Reading and writing the files of a run, such that no output replaces an input and none is left half written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace yelt {
+
+// The contents of a readable, regular file, which from now on counts as an input.
+std::optional<std::string> ReadInputFile(const std::string& path);
+
+// Makes a file count as an input before it is read.
+void RememberInputFile(const std::string& path);
+
+// Whether the path leads to an input, under whatever name or link.
+bool IsInputFile(const std::string& path);
+
+void ForgetInputFiles();
+
+// An output that is written piece by piece. Unless Close succeeds, nothing of it remains.
+class OutputFile {
+public:
+    explicit OutputFile(std::string path);
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile() { Discard(); }
+
+    void Write(std::string_view text);
+
+    // Whether the file is complete. If it is not, an error has been reported.
+    bool Close();
+
+private:
+    void Discard();
+
+    std::string path;
+    int descriptor;
+};
+
+// Whether the file is complete. If it is not, an error has been reported.
+bool WriteOutputFile(const std::string& path, std::string_view text);
+
+// A file that carries text from one stage to the next, and is removed with this object.
+class IntermediateFile {
+public:
+    // When the wanted path is taken, the file gets a numbered one. A failure is reported.
+    static std::optional<IntermediateFile> Create(const std::string& wantedPath, std::string_view text);
+
+    IntermediateFile(IntermediateFile&& other) noexcept;
+    ~IntermediateFile();
+
+    std::optional<std::string> Read() const;
+
+private:
+    explicit IntermediateFile(std::string path) : path(std::move(path)) {}
+
+    std::string path;
+};
+
+}  // namespace yelt
