@@ -23,8 +23,7 @@ using ParamValue =
 
 void BeginLayer(FileBuffer& buffer, NodeKind kind);
 void EndLayer(FileBuffer& buffer);
-void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type,
-                const ParamValue& value);
+void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type, ParamValue value);
 ParamValue ReadField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type);
 
 // How each type of field travels. `Stored` is its alternative of ParamValue.

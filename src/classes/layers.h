@@ -77,6 +77,11 @@ class Concrete : public Abstract<Node, Layer> {
 public:
     static Ref<Node> Create() { return &Cast<Node>(*CreateNode(kindOf<Node>)); }
 
+    // A node of this kind or of a sub-kind, else none. A node always has the class of its kind: downcasts rely on it.
+    static Ref<Node> CreateWithKind(NodeKind kind) {
+        return IsKindOf(kind, kindOf<Node>) ? As<Node>(CreateNode(kind).get()) : Ref<Node>();
+    }
+
 protected:
     Concrete() { this->kind = kindOf<Node>; }
     Ref<VIR> CreateBlank() const override { return CreateNode(kindOf<Node>); }

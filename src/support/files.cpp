@@ -22,6 +22,7 @@ using FileIdentity = std::pair<dev_t, ino_t>;
 constexpr int noFile = -1;
 
 std::set<FileIdentity> inputIdentities;
+std::set<FileIdentity> intermediateIdentities;
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
     FileStatus status{};
@@ -81,8 +82,11 @@ bool WriteAll(int descriptor, std::string_view text) {
 }  // namespace
 
 std::optional<std::string> ReadInputFile(const std::string& path) {
+    // A missing input stays missing when an intermediate file happens to get its name.
+    const auto identity = IdentityOf(path);
+    if (!identity || intermediateIdentities.count(*identity) != 0) return std::nullopt;
     std::optional<std::string> text = ReadFile(path);
-    if (text) RememberInputFile(path);
+    if (text) inputIdentities.insert(*identity);
     return text;
 }
 
@@ -141,10 +145,16 @@ std::optional<IntermediateFile> IntermediateFile::Create(const std::string& want
     return std::nullopt;
 }
 
+IntermediateFile::IntermediateFile(std::string path) : path(std::move(path)) {
+    if (const auto identity = IdentityOf(this->path)) intermediateIdentities.insert(*identity);
+}
+
 IntermediateFile::IntermediateFile(IntermediateFile&& other) noexcept : path(std::exchange(other.path, {})) {}
 
 IntermediateFile::~IntermediateFile() {
-    if (!path.empty()) unlink(path.c_str());
+    if (path.empty()) return;
+    if (const auto identity = IdentityOf(path)) intermediateIdentities.erase(*identity);
+    unlink(path.c_str());
 }
 
 std::optional<std::string> IntermediateFile::Read() const { return ReadFile(path); }

@@ -53,7 +53,7 @@ public:
     std::optional<std::string> Read() const;
 
 private:
-    explicit IntermediateFile(std::string path) : path(std::move(path)) {}
+    explicit IntermediateFile(std::string path);
 
     std::string path;
 };

@@ -1,5 +1,7 @@
 #include "support/message_report.h"
 
+#include <unistd.h>
+
 #include "support/output.h"
 
 namespace yelt {
@@ -8,9 +10,20 @@ namespace {
 constexpr std::array severityNames{"", "Hint", "Warning", "Error", "Fatal"};
 constexpr std::array summaryNames{"", " Hint(s), ", " Warning(s), ", " Error(s), ", " Fatal Error(s), "};
 
+std::string TextOf(const Message& message, std::string_view argument) {
+    std::string text(message.text);
+    if (const std::size_t slot = text.find("%s"); slot != std::string::npos) text.replace(slot, 2, argument);
+    return text;
+}
+
 }  // namespace
 
-void MessageReport::Open(const std::string& path) { reportFile.open(path); }
+bool MessageReport::Open(const std::string& path) {
+    reportName = path;
+    unlink(path.c_str());
+    reportFile.open(path);
+    return reportFile.is_open();
+}
 
 void MessageReport::AddMessage(Severity severity, int code, SourceLocation location, std::string_view text) {
     const auto index = static_cast<std::size_t>(severity);
@@ -27,8 +40,21 @@ void MessageReport::PrintSummary() {
     for (std::size_t index = 1; index < counts.size(); ++index) {
         if (counts[index] != 0) Append(summary, counts[index], summaryNames[index]);
     }
-    EchoText(summary.empty() ? "Successfully done.\n" : summary + "found.\n");
+    summary += summary.empty() ? "Successfully done.\n" : "found.\n";
+    // Closing may have something to say, and the summary stays the last line.
+    if (reportFile.is_open()) {
+        reportFile << summary;
+        Close();
+    }
+    *console << summary << std::flush;
+}
+
+void MessageReport::Close() {
     reportFile.close();
+    if (!reportFile.fail()) return;
+    unlink(reportName.c_str());
+    AddMessage(message::noReportFile.severity, message::noReportFile.code, {},
+               TextOf(message::noReportFile, reportName));
 }
 
 void MessageReport::EchoText(std::string_view text) {
@@ -37,9 +63,7 @@ void MessageReport::EchoText(std::string_view text) {
 }
 
 void Report(const Message& message, SourceLocation location, std::string_view argument) {
-    std::string text(message.text);
-    if (const std::size_t slot = text.find("%s"); slot != std::string::npos) text.replace(slot, 2, argument);
-    messageReport.AddMessage(message.severity, message.code, location, text);
+    messageReport.AddMessage(message.severity, message.code, location, TextOf(message, argument));
 }
 
 }  // namespace yelt

@@ -16,8 +16,8 @@ class MessageReport {
 public:
     explicit MessageReport(std::ostream& console = std::cout) : console(&console) {}
 
-    // From here on, messages also go to this file.
-    void Open(const std::string& path);
+    // Replaces this file by a new one, to which messages go as well. Tells whether it could be created.
+    bool Open(const std::string& path);
     void AddMessage(Severity severity, int code, SourceLocation location, std::string_view text);
     int ErrorCount() const { return Count(Severity::Error) + Count(Severity::Fatal); }
     void PrintSummary();
@@ -25,8 +25,10 @@ public:
 private:
     int Count(Severity severity) const { return counts[static_cast<std::size_t>(severity)]; }
     void EchoText(std::string_view text);
+    void Close();
 
     std::ostream* console;
+    std::string reportName;
     std::ofstream reportFile;
     std::array<int, 5> counts{};
 };

@@ -16,6 +16,15 @@ struct Message {
 namespace message {
 
 // The stages.
+inline constexpr Message preprocessing{Severity::None, 0, "Preprocessing...\n"};
+inline constexpr Message compiling{Severity::None, 0, "Compiling...\n"};
+inline constexpr Message elaborating{Severity::None, 0, "Elaborating...\n"};
+inline constexpr Message checking{Severity::None, 0, "Semantic Checking...\n"};
+inline constexpr Message generatingXML{Severity::None, 0, "Generating XML...\n"};
+inline constexpr Message generatingSystemC{Severity::None, 0, "Generating SystemC...\n"};
+inline constexpr Message noReportFile{Severity::None, 0, "Can not create %s; messages go to the console only\n"};
+inline constexpr Message preprocessingFailed{Severity::Error, 0, " in Preprocessing stage of %s\n"};
+inline constexpr Message compilingFailed{Severity::Error, 0, " in compiling stage of %s\n"};
 inline constexpr Message cannotCreate{Severity::Error, 0, "Error: Can not create %s\n"};
 
 // The preprocessor.

@@ -17,6 +17,9 @@ struct TranslatorOptions {
     std::vector<std::string> inputFiles;
 };
 
+// Reads the arguments after the program's name. One that begins with '-' and is no option is ignored.
+TranslatorOptions ParseOptions(const std::vector<std::string>& arguments);
+
 inline TranslatorOptions translatorOptions;
 
 }  // namespace yelt

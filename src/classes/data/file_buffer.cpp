@@ -8,17 +8,78 @@ namespace {
 
 std::string ElementName(std::size_t index) { return Join("element_", index); }
 
+#define YELT_LAYER_NAME(Kind, Parent) std::string_view("VIRBase_" #Kind),
+constexpr std::array layerNames{YELT_NODE_KINDS(YELT_LAYER_NAME, YELT_LAYER_NAME, YELT_LAYER_NAME)};
+#undef YELT_LAYER_NAME
+
+std::string_view TextOf(std::monostate) { return "0"; }
+std::string_view TextOf(bool value) { return value ? "True" : "False"; }
+std::string_view TextOf(const std::string& text) { return text; }
+std::string_view TextOf(NodeKind kind) { return VIRBase::KindName(kind); }
+std::string TextOf(int value) { return std::to_string(value); }
+std::string TextOf(std::int64_t value) { return std::to_string(value); }
+std::string TextOf(double value) { return std::to_string(value); }
+std::string TextOf(const Ref<VIR>& node) {
+    return std::to_string(std::int64_t{node->GetId()} * 100 + static_cast<int>(node->GetKind()));
+}
+
+std::string_view TextOf(Enumerator member) {
+    constexpr std::string_view separator = ", ";
+    std::string_view rest = member.memberList;
+    for (int skipped = 0; skipped < member.value; ++skipped) {
+        const std::size_t end = rest.find(separator);
+        if (end == std::string_view::npos) return {};
+        rest.remove_prefix(end + separator.size());
+    }
+    return rest.substr(0, rest.find(separator));
+}
+
+Ref<VIR> CreateListOf(NodeKind elementKind) {
+    switch (elementKind) {
+        case NodeKind::Declaration: return MakeList<VIR_Declaration>();
+        case NodeKind::PortDeclaration: return MakeList<VIR_PortDeclaration>();
+        case NodeKind::CombinationalEntry: return MakeList<VIR_CombinationalEntry>();
+        case NodeKind::SequentialEntry: return MakeList<VIR_SequentialEntry>();
+        case NodeKind::LevelSymbol: return MakeList<VIR_LevelSymbol>();
+        case NodeKind::Expression: return MakeList<VIR_Expression>();
+        case NodeKind::LValue: return MakeList<VIR_LValue>();
+        case NodeKind::SpecifyItem: return MakeList<VIR_SpecifyItem>();
+        case NodeKind::Statement: return MakeList<VIR_Statement>();
+        case NodeKind::Assignment: return MakeList<VIR_Assignment>();
+        case NodeKind::CaseItem: return MakeList<VIR_CaseItem>();
+        default: return MakeList<VIR>();
+    }
+}
+
+bool IsReadable(NodeKind kind) {
+    return kind <= NodeKind::SpecifyBlock && kind != NodeKind::GenvarDeclaration && kind != NodeKind::PulseDeclaration;
+}
+
 }  // namespace
 
-void BeginLayer(FileBuffer& buffer, NodeKind kind) { buffer.BeginClass(Join("VIRBase_", VIRBase::KindName(kind))); }
+void FileBuffer::FormatValue(const ParamValue& value, ValueType type, std::string& text) {
+    const bool hasText = type != ValueType::None && type <= ValueType::Node;
+    if (!hasText && !std::holds_alternative<std::monostate>(value)) return;
+    std::visit([&text](const auto& stored) { text += TextOf(stored); }, value);
+}
+
+Ref<VIR> FileBuffer::CreateObjectOfKind(NodeKind kind, int id) {
+    if (kind != NodeKind::List) return IsReadable(kind) ? CreateNode(kind) : nullptr;
+    const ParamValue value = ReadParam("element_kind", id, ValueType::Kind);
+    const auto* elementKind = std::get_if<NodeKind>(&value);
+    return CreateListOf(elementKind ? *elementKind : NodeKind::VIR);
+}
+
+void BeginLayer(FileBuffer& buffer, NodeKind kind) { buffer.BeginClass(layerNames[static_cast<std::size_t>(kind)]); }
 
 void EndLayer(FileBuffer& buffer) { buffer.EndClass(); }
 
-void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type,
-                const ParamValue& value) {
+void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type, ParamValue value) {
     buffer.WriteParam(name, value, owner.GetId(), type);
-    if (const auto* child = std::get_if<Ref<VIR>>(&value)) {
-        (*child)->WriteObject(buffer);
+    if (auto* share = std::get_if<Ref<VIR>>(&value)) {
+        // The value's share goes first, or the child would count it among its owners.
+        VIR* child = std::exchange(*share, nullptr).get();
+        child->WriteObject(buffer);
         buffer.EndParam();
     }
 }

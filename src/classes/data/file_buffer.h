@@ -21,6 +21,12 @@ public:
     virtual void EndObject(NodeKind kind) = 0;
     virtual void EndClass() = 0;
     virtual void EndParam() = 0;
+
+    // Appends the value's text. An absent value reads "0".
+    static void FormatValue(const ParamValue& value, ValueType type, std::string& text);
+
+    // A blank node for a reader to fill, or none for a kind that readers do not know.
+    Ref<VIR> CreateObjectOfKind(NodeKind kind, int id);
 };
 
 }  // namespace yelt

@@ -1,0 +1,33 @@
+// The XML export of a design: one file for each module and primitive.
+#include <unordered_map>
+
+#include "classes/data/xml_buffer.h"
+#include "classes/nodes.h"
+#include "support/paths.h"
+
+namespace yelt {
+namespace {
+
+std::string PathWithoutExtension(const VIR_Declaration& description) {
+    const std::string name = EscapeFileName(description.GetNameText());
+    if (const auto* module = As<VIR_ModuleDeclaration>(&description)) {
+        return Join(module->GetOutputPrefix(), "MOD_", name);
+    }
+    return Join(Cast<VIR_UDPDeclaration>(description).GetOutputPrefix(), "UDP_", name);
+}
+
+}  // namespace
+
+void VIRBase_SourceText::ExportXML() {
+    std::unordered_map<std::string, int> uses;
+    for (VIR_Declaration* description : Each(GetDescriptionList())) {
+        std::string path = PathWithoutExtension(*description);
+        // Only the semantic checks object to two descriptions of one name. No escaped name holds "%_".
+        if (const int use = ++uses[path]; use > 1) Append(path, "%_", use);
+        XMLBuffer buffer(path + ".xml");
+        description->WriteObject(buffer);
+        if (!buffer.Close()) return;
+    }
+}
+
+}  // namespace yelt

@@ -1,0 +1,132 @@
+#include "driver.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classes/nodes.h"
+#include "parser/front_end.h"
+#include "support/files.h"
+#include "support/large_stack.h"
+#include "support/message_report.h"
+#include "support/options.h"
+#include "support/paths.h"
+
+namespace yelt {
+namespace {
+
+struct PreprocessedInput {
+    std::string path;
+    IntermediateFile file;
+};
+
+bool HasErrors() { return messageReport.ErrorCount() > 0; }
+
+void CreateReport(const std::string& firstInput) {
+    messageReport = MessageReport();
+    const std::string path = GetFileDirectory(firstInput) + "yelt_report.rpt";
+    if (IsInputFile(path) || !messageReport.Open(path)) Report(message::noReportFile, {}, path);
+}
+
+void StartTranslation() {
+    VIRBase::nextId = 0;
+    ForgetInputFiles();
+    for (const std::string& path : translatorOptions.inputFiles) RememberInputFile(path);
+    CreateReport(translatorOptions.inputFiles.front());
+}
+
+std::optional<IntermediateFile> PreprocessFile(const std::string& path) {
+    const std::optional<std::string> text = Preprocess(GetFileDirectory(path), path);
+    if (!text) return std::nullopt;
+    return IntermediateFile::Create(MakePreprocessedFileName(path), *text);
+}
+
+std::optional<std::vector<PreprocessedInput>> PreprocessInputs() {
+    Report(message::preprocessing);
+    std::vector<PreprocessedInput> inputs;
+    for (const std::string& path : translatorOptions.inputFiles) {
+        std::optional<IntermediateFile> file = PreprocessFile(path);
+        if (!file) {
+            Report(message::preprocessingFailed, {}, path);
+            return std::nullopt;
+        }
+        inputs.push_back({path, std::move(*file)});
+    }
+    return inputs;
+}
+
+// Adds the input's descriptions to the design. A syntax error is no failure here: the next input is still compiled.
+bool CompileFile(PreprocessedInput input, Ref<VIR_SourceText>& design) {
+    std::optional<std::string> text = input.file.Read();
+    if (!text) return false;
+    const Ref<VIR_SourceText> root = ParseVerilog(std::move(*text));
+    if (!root) return true;
+    root->SetOutputPrefix(GetFileDirectory(input.path));
+    if (design) {
+        design->GetDescriptionList()->AppendAll(*root->GetDescriptionList());
+    } else {
+        design = root;
+    }
+    return true;
+}
+
+Ref<VIR_SourceText> CompileInputs(std::vector<PreprocessedInput> inputs) {
+    Report(message::compiling);
+    Ref<VIR_SourceText> design;
+    for (PreprocessedInput& input : inputs) {
+        const std::string path = input.path;
+        if (!CompileFile(std::move(input), design)) {
+            Report(message::compilingFailed, {}, path);
+            break;
+        }
+    }
+    return design;
+}
+
+void ElaborateDesign(VIR_SourceText& design) {
+    Report(message::elaborating);
+    design.SetName(std::string(WithoutDirectory(WithoutExtension(translatorOptions.inputFiles.front()))));
+    design.Elaborate();
+    if (!translatorOptions.semanticCheck) return;
+    Report(message::checking);
+    design.Check();
+}
+
+void GenerateXML(VIR_SourceText& design) {
+    if (!translatorOptions.generateXML) return;
+    Report(message::generatingXML);
+    design.ExportXML();
+}
+
+void GenerateSystemC(VIR_SourceText& design) {
+    Report(message::generatingSystemC);
+    Output out;
+    design.EmitDeclarations(out, EmitMode::DeclareMember, 0, emptyNameList);
+    if (!HasErrors()) design.EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
+    if (!HasErrors() && translatorOptions.generateMain) design.EmitMainFile(out);
+}
+
+// Releasing the design recurses as deep as the stages do, so it happens here, on their stack.
+void RunStages() {
+    std::optional<std::vector<PreprocessedInput>> inputs = PreprocessInputs();
+    if (!inputs) return;
+    const Ref<VIR_SourceText> design = CompileInputs(std::move(*inputs));
+    if (!HasErrors()) ElaborateDesign(*design);
+    if (!HasErrors()) GenerateXML(*design);
+    if (!HasErrors()) GenerateSystemC(*design);
+}
+
+bool FinishTranslation() {
+    messageReport.PrintSummary();
+    return !HasErrors();
+}
+
+}  // namespace
+
+bool RunTranslation() {
+    StartTranslation();
+    RunOnLargeStack([] { RunStages(); });
+    return FinishTranslation();
+}
+
+}  // namespace yelt

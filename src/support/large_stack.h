@@ -1,0 +1,11 @@
+// Room for the stages to recurse through the deepest tree that the parser accepts.
+#pragma once
+
+#include "support/function_ref.h"
+
+namespace yelt {
+
+// Returns when `work` has.
+void RunOnLargeStack(FunctionRef<void()> work);
+
+}  // namespace yelt
