@@ -1,0 +1,15 @@
+// The names that C++ and the headers of a generated model take for themselves.
+#pragma once
+
+#include <string_view>
+
+namespace yelt {
+
+// Whether the name is unusable in any scope: a keyword, a macro, or a name that begins with "__" or with '_' and a
+// capital. No suffix frees a name of those two forms.
+bool IsReservedWord(std::string_view name);
+
+// Whether a name that is no reserved word is declared at global scope, so that no class can have it.
+bool IsGlobalName(std::string_view name);
+
+}  // namespace yelt
