@@ -41,6 +41,8 @@ void Require(bool succeeded, const char* call) {
 
 }  // namespace
 
+const char* const yeltProgram = YELT_PROGRAM;
+
 std::string ReadText(const fs::path& path) {
     const std::ifstream file(path, std::ios::binary);
     Require(file.is_open(), path.c_str());
@@ -93,7 +95,7 @@ Outcome TemporaryFolder::Run(std::vector<std::string> command, unsigned seconds)
 }
 
 Outcome TemporaryFolder::RunYelt(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), YELT_PROGRAM);
+    arguments.insert(arguments.begin(), yeltProgram);
     return Run(std::move(arguments));
 }
 

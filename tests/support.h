@@ -18,6 +18,9 @@ struct Outcome {
     Files files;          // those that are new or changed
 };
 
+// The path of the built translator.
+extern const char* const yeltProgram;
+
 std::string ReadText(const std::filesystem::path& path);
 
 class TemporaryFolder {
