@@ -1,6 +1,7 @@
 // Declarations of nets, variables, ports and parameters.
 #pragma once
 
+#include "classes/scope.h"
 #include "classes/timing.h"
 
 namespace yelt {
@@ -17,7 +18,13 @@ private:
     Ref<VIR_Identifier> name;
 };
 
-class VIRCodeGen_Declaration : public VIRBase_Declaration {};
+class VIRCodeGen_Declaration : public VIRBase_Declaration {
+public:
+    void Elaborate() override;
+    void Check() override;
+
+    int lookupCount = 0;  // how often another identifier found this declaration
+};
 
 class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {};
 
@@ -53,7 +60,10 @@ private:
     bool is_signed = false;
 };
 
-class VIRCodeGen_NetDeclaration : public VIRBase_NetDeclaration {};
+class VIRCodeGen_NetDeclaration : public VIRBase_NetDeclaration {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {};
 
@@ -74,7 +84,11 @@ private:
     Ref<VIR_Expression> exp;
 };
 
-class VIRCodeGen_DrivingNetDeclaration : public VIRBase_DrivingNetDeclaration {};
+class VIRCodeGen_DrivingNetDeclaration : public VIRBase_DrivingNetDeclaration {
+public:
+    void Elaborate() override;
+    void Check() override;
+};
 
 class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {};
 
@@ -128,7 +142,10 @@ private:
     bool is_signed = false;
 };
 
-class VIRCodeGen_ParameterDeclaration : public VIRBase_ParameterDeclaration {};
+class VIRCodeGen_ParameterDeclaration : public VIRBase_ParameterDeclaration {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {};
 
@@ -154,7 +171,10 @@ private:
     Ref<VIR_Expression> port_exp;
 };
 
-class VIRCodeGen_PortDeclaration : public VIRBase_PortDeclaration {};
+class VIRCodeGen_PortDeclaration : public VIRBase_PortDeclaration {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {};
 
@@ -193,6 +213,9 @@ private:
 
 class VIRCodeGen_SignalDeclaration : public VIRBase_SignalDeclaration {
 public:
+    void Elaborate() override;
+    void Check() override;
+
     Ref<VIR_DelayControl> netDelay;  // of the net declaration that was merged into this port
 };
 
@@ -242,7 +265,10 @@ private:
     Ref<VIR_Expression> lsb;
 };
 
-class VIRCodeGen_RegisterDeclaration : public VIRBase_RegisterDeclaration {};
+class VIRCodeGen_RegisterDeclaration : public VIRBase_RegisterDeclaration {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_RegisterDeclaration : public VIRCodeGen_RegisterDeclaration {};
 
@@ -264,7 +290,10 @@ private:
     Ref<VIR_Expression> lower_limit;
 };
 
-class VIRCodeGen_MemVarDeclaration : public VIRBase_MemVarDeclaration {};
+class VIRCodeGen_MemVarDeclaration : public VIRBase_MemVarDeclaration {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_MemVarDeclaration : public VIRCodeGen_MemVarDeclaration {};
 

@@ -49,6 +49,15 @@ private:
 
 class VIRCodeGen_ModuleDeclaration : public VIRBase_ModuleDeclaration {
 public:
+    void Elaborate() override;
+    void Check() override;
+
+    // The scope in which the rest of a dotted name is looked up.
+    VIRCodeGen_Block& Enter();
+    // Declares a wire, unless the expression is more than a plain name or `user` can see a declaration of it.
+    void CreateImplicitNet(const VIR& user, const VIR_Expression* expression);
+    VIR_Declaration* FindPort(const VIR_Identifier& portName);
+
     const std::string& GetOutputPrefix() const { return outputPrefix; }
     void SetOutputPrefix(std::string directory) { outputPrefix = std::move(directory); }
 
@@ -56,6 +65,16 @@ protected:
     void CopyFields(VIR& copy) const override;
 
 private:
+    void OpenScope();
+    void GatherParameters();
+    void MergePorts();
+    void ClassifyInstances();
+    void DeclareItems();
+    void InsertImplicitNets();
+
+    VIRCodeGen_Block innerScope;
+    NameIndex<VIR_Declaration> portsByName;
+    std::vector<Ref<VIR>> implicitNets;  // until they join the items
     std::string outputPrefix;
 };
 
@@ -79,7 +98,16 @@ private:
 
 class VIRCodeGen_SourceText : public VIRBase_SourceText {
 public:
+    void Elaborate() override;
+
+    // The module or primitive that an instance names.
+    VIR_Declaration* FindType(const VIR_Identifier& typeName) const;
+
     void SetOutputPrefix(const std::string& directory);
+
+private:
+    VIRCodeGen_Block innerScope;
+    NameIndex<VIR_Declaration> types;
 };
 
 class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {

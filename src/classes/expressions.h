@@ -28,7 +28,11 @@ private:
     bool is_const = false;
 };
 
-class VIRCodeGen_Expression : public VIRBase_Expression {};
+class VIRCodeGen_Expression : public VIRBase_Expression {
+public:
+    // An expression is constant when all its operands are.
+    void Elaborate() override;
+};
 
 class VIR2SystemC_Expression : public VIRCodeGen_Expression {};
 
@@ -89,7 +93,11 @@ private:
     Ref<VIR_List<VIR_Range>> ranges;
 };
 
-class VIRCodeGen_RegisterIdentifier : public VIRBase_RegisterIdentifier {};
+class VIRCodeGen_RegisterIdentifier : public VIRBase_RegisterIdentifier {
+public:
+    void Elaborate() override;
+    void Check() override {}
+};
 
 class VIR2SystemC_RegisterIdentifier : public VIRCodeGen_RegisterIdentifier {};
 
@@ -247,7 +255,10 @@ private:
     bool is_signed = false;
 };
 
-class VIRCodeGen_Number : public VIRBase_Number {};
+class VIRCodeGen_Number : public VIRBase_Number {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_Number : public VIRCodeGen_Number {};
 
@@ -279,7 +290,10 @@ private:
     std::string literalText;
 };
 
-class VIRCodeGen_RealNumber : public VIRBase_RealNumber {};
+class VIRCodeGen_RealNumber : public VIRBase_RealNumber {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_RealNumber : public VIRCodeGen_RealNumber {};
 
@@ -329,6 +343,8 @@ private:
 
 class VIRCodeGen_LValue : public VIRBase_LValue {
 public:
+    std::string HierarchicalNameText() const;
+
     VIR* target = nullptr;  // what the whole dotted name denotes
 };
 
@@ -353,7 +369,11 @@ private:
     Ref<VIR_Expression> replication;
 };
 
-class VIRCodeGen_Concatenation : public VIRBase_Concatenation {};
+class VIRCodeGen_Concatenation : public VIRBase_Concatenation {
+public:
+    void Elaborate() override;
+    void Check() override;
+};
 
 class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {};
 
@@ -376,7 +396,19 @@ private:
 
 class VIRCodeGen_IdExpression : public VIRBase_IdExpression {
 public:
-    VIR* binding = nullptr;  // the declaration, instance or named block that this name denotes
+    void Elaborate() override;
+    void Check() override {}
+
+    VIR* binding = nullptr;  // a declaration, an instance, a named block or the assignment of a specify parameter
+    VIR_Expression* declaredMsb = nullptr;
+    VIR_Expression* declaredLsb = nullptr;
+
+protected:
+    virtual void ElaborateSelects() {}
+    virtual void Bind(VIRCodeGen_Block& names);
+
+private:
+    void BindTail();
 };
 
 class VIR2SystemC_IdExpression : public VIRCodeGen_IdExpression {};
@@ -398,7 +430,16 @@ private:
     Ref<VIR_List<VIR_Expression>> indexes;
 };
 
-class VIRCodeGen_IdIndexed : public VIRBase_IdIndexed {};
+class VIRCodeGen_IdIndexed : public VIRBase_IdIndexed {
+public:
+    void Check() override;
+
+    bool isMemoryAccess = false;
+
+protected:
+    void ElaborateSelects() override;
+    void Bind(VIRCodeGen_Block& names) override;
+};
 
 class VIR2SystemC_IdIndexed : public VIRCodeGen_IdIndexed {};
 
@@ -428,7 +469,16 @@ private:
     RangeSelectOperator select_operator{};
 };
 
-class VIRCodeGen_IdVectored : public VIRBase_IdVectored {};
+class VIRCodeGen_IdVectored : public VIRBase_IdVectored {
+public:
+    void Check() override;
+
+    bool isFullWidth = false;
+
+protected:
+    void ElaborateSelects() override;
+    void Bind(VIRCodeGen_Block& names) override;
+};
 
 class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {};
 
@@ -456,6 +506,9 @@ private:
 
 class VIRCodeGen_FunctionCall : public VIRBase_FunctionCall {
 public:
+    void Elaborate() override;
+    void Check() override;
+
     VIR_FunctionDeclaration* calledFunction = nullptr;
 };
 

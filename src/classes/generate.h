@@ -7,7 +7,17 @@ namespace yelt {
 
 class VIRBase_Generate : public DataLayer<VIRBase_Generate, VIR> {};
 
-class VIRCodeGen_Generate : public VIRBase_Generate {};
+class VIRCodeGen_Generate : public VIRBase_Generate {
+public:
+    // Nothing is checked before it is expanded, and generate constructs are not expanded.
+    void Check() override {}
+
+protected:
+    // Opens the scope and elaborates the items in it. Gives the items without nested lists.
+    Ref<VIR_List<VIR>> ElaborateItems(const VIR_List<VIR>* nestedItems, VIR_Identifier* blockName);
+
+    VIRCodeGen_Block innerScope;
+};
 
 class VIR2SystemC_Generate : public VIRCodeGen_Generate {};
 
@@ -25,7 +35,10 @@ private:
     Ref<VIR_List<VIR>> items;
 };
 
-class VIRCodeGen_GenerateInstantiation : public VIRBase_GenerateInstantiation {};
+class VIRCodeGen_GenerateInstantiation : public VIRBase_GenerateInstantiation {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_GenerateInstantiation : public VIRCodeGen_GenerateInstantiation {};
 
@@ -51,7 +64,10 @@ private:
     Ref<VIR> else_item;
 };
 
-class VIRCodeGen_GenerateConditional : public VIRBase_GenerateConditional {};
+class VIRCodeGen_GenerateConditional : public VIRBase_GenerateConditional {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_GenerateConditional : public VIRCodeGen_GenerateConditional {};
 
@@ -83,7 +99,10 @@ private:
     Ref<VIR_List<VIR>> items;
 };
 
-class VIRCodeGen_GenerateLoop : public VIRBase_GenerateLoop {};
+class VIRCodeGen_GenerateLoop : public VIRBase_GenerateLoop {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_GenerateLoop : public VIRCodeGen_GenerateLoop {};
 
@@ -105,7 +124,10 @@ private:
     Ref<VIR_List<VIR>> items;
 };
 
-class VIRCodeGen_GenerateBlock : public VIRBase_GenerateBlock {};
+class VIRCodeGen_GenerateBlock : public VIRBase_GenerateBlock {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_GenerateBlock : public VIRCodeGen_GenerateBlock {};
 
@@ -131,7 +153,12 @@ private:
     Ref<VIR> item;
 };
 
-class VIRCodeGen_GenerateCaseItem : public VIRBase_GenerateCaseItem {};
+class VIRCodeGen_GenerateCaseItem : public VIRBase_GenerateCaseItem {
+public:
+    void Elaborate() override;
+
+    VIR_GenerateCase* generateCase = nullptr;
+};
 
 class VIR2SystemC_GenerateCaseItem : public VIRCodeGen_GenerateCaseItem {};
 
@@ -153,7 +180,10 @@ private:
     Ref<VIR_List<VIR_GenerateCaseItem>> items;
 };
 
-class VIRCodeGen_GenerateCase : public VIRBase_GenerateCase {};
+class VIRCodeGen_GenerateCase : public VIRBase_GenerateCase {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_GenerateCase : public VIRCodeGen_GenerateCase {};
 

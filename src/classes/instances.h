@@ -31,9 +31,19 @@ private:
 
 class VIRCodeGen_Instantiation : public VIRBase_Instantiation {
 public:
+    void Elaborate() override;
+    void Check() override;
+    virtual void DeclareImplicitNets() {}
+
     void SetImplicitNets(bool allowed) { implicitNets = allowed; }
+    // Takes over all that stands before the connections of an instance that this one replaces.
+    void TakeHead(const VIR_Instantiation& other);
 
 protected:
+    void CreateImplicitNet(const VIR_Expression* connection) const;
+    // The module or primitive of this instance, whose name node the instance then shares.
+    VIR_Declaration* BindType();
+
     bool implicitNets = true;
 };
 
@@ -68,7 +78,19 @@ private:
 
 class VIRCodeGen_ModuleInstantiation : public VIRBase_ModuleInstantiation {
 public:
+    void Elaborate() override;
+    void Check() override;
+    void DeclareImplicitNets() override;
+
+    // The scope of the instantiated module, or none when it is not declared.
+    VIRCodeGen_Block* Enter();
+    void AddParameterOverride(Ref<VIR_PortDeclaration> value);
+
     VIR_ModuleDeclaration* instantiatedModule = nullptr;
+
+private:
+    void CheckOrderedConnections() const;
+    void CheckNamedConnections() const;
 };
 
 class VIR2SystemC_ModuleInstantiation : public VIRCodeGen_ModuleInstantiation {};
@@ -101,6 +123,12 @@ private:
 
 class VIRCodeGen_UDPInstantiation : public VIRBase_UDPInstantiation {
 public:
+    void Elaborate() override;
+    void Check() override;
+
+    // The scope of the instantiated primitive, or none when it is not declared.
+    VIRCodeGen_Block* Enter();
+
     VIR_UDPDeclaration* instantiatedModule = nullptr;
 };
 
@@ -119,7 +147,10 @@ private:
     GateType gstype{};
 };
 
-class VIRCodeGen_GateInstantiation : public VIRBase_GateInstantiation {};
+class VIRCodeGen_GateInstantiation : public VIRBase_GateInstantiation {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_GateInstantiation : public VIRCodeGen_GateInstantiation {};
 
@@ -149,7 +180,10 @@ private:
     Ref<VIR_List<VIR_Expression>> inputs;
 };
 
-class VIRCodeGen_NInputGateInstantiation : public VIRBase_NInputGateInstantiation {};
+class VIRCodeGen_NInputGateInstantiation : public VIRBase_NInputGateInstantiation {
+public:
+    void DeclareImplicitNets() override;
+};
 
 class VIR2SystemC_NInputGateInstantiation : public VIRCodeGen_NInputGateInstantiation {};
 
@@ -180,7 +214,10 @@ private:
     Ref<VIR_Expression> input;
 };
 
-class VIRCodeGen_NOutputGateInstantiation : public VIRBase_NOutputGateInstantiation {};
+class VIRCodeGen_NOutputGateInstantiation : public VIRBase_NOutputGateInstantiation {
+public:
+    void DeclareImplicitNets() override;
+};
 
 class VIR2SystemC_NOutputGateInstantiation : public VIRCodeGen_NOutputGateInstantiation {};
 
@@ -214,7 +251,10 @@ private:
     Ref<VIR_Expression> enable;
 };
 
-class VIRCodeGen_EnableGateInstantiation : public VIRBase_EnableGateInstantiation {};
+class VIRCodeGen_EnableGateInstantiation : public VIRBase_EnableGateInstantiation {
+public:
+    void DeclareImplicitNets() override;
+};
 
 class VIR2SystemC_EnableGateInstantiation : public VIRCodeGen_EnableGateInstantiation {};
 
@@ -244,7 +284,10 @@ private:
     Ref<VIR_Expression> enable;
 };
 
-class VIRCodeGen_MOSSwitchInstantiation : public VIRBase_MOSSwitchInstantiation {};
+class VIRCodeGen_MOSSwitchInstantiation : public VIRBase_MOSSwitchInstantiation {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_MOSSwitchInstantiation : public VIRCodeGen_MOSSwitchInstantiation {};
 
@@ -323,7 +366,10 @@ private:
     Ref<VIR_Expression> enable;
 };
 
-class VIRCodeGen_PassEnSwitchInstantiation : public VIRBase_PassEnSwitchInstantiation {};
+class VIRCodeGen_PassEnSwitchInstantiation : public VIRBase_PassEnSwitchInstantiation {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_PassEnSwitchInstantiation : public VIRCodeGen_PassEnSwitchInstantiation {};
 
@@ -349,7 +395,10 @@ private:
     bool is_up = false;
 };
 
-class VIRCodeGen_PullGateInstantiation : public VIRBase_PullGateInstantiation {};
+class VIRCodeGen_PullGateInstantiation : public VIRBase_PullGateInstantiation {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_PullGateInstantiation : public VIRCodeGen_PullGateInstantiation {};
 

@@ -94,6 +94,10 @@ public:
         for (Other* element : other) Add(element);
     }
 
+    void PrependAll(std::vector<Ref<Element>> first) {
+        elements.insert(elements.begin(), std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()));
+    }
+
 private:
     std::size_t IndexOf(const Element* element) const {
         return static_cast<std::size_t>(std::distance(begin(), std::find(begin(), end(), element)));

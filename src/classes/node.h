@@ -78,12 +78,16 @@ protected:
 
 enum class ElaborationState : std::uint8_t { NotElaborated, InProgress, Done };
 
+// A kind that overrides neither operation passes it on to its children, in the order of its fields.
 class VIRCodeGen : public VIRBase {
 public:
-    virtual void Elaborate() { elaborationState = ElaborationState::Done; }
-    virtual void Check() {}
+    VIRCodeGen() : elaborationState(ElaborationState::NotElaborated), checked(false) {}
 
-    ElaborationState elaborationState = ElaborationState::NotElaborated;
+    virtual void Elaborate();
+    virtual void Check();
+
+    ElaborationState elaborationState : 2;
+    bool checked : 1;
     VIRCodeGen_Block* scope = nullptr;                 // where the lookup of this node's names begins
     VIR_ModuleDeclaration* enclosingModule = nullptr;  // none inside a primitive or a generate construct
 };

@@ -154,7 +154,10 @@ private:
     Ref<VIR_List<VIR_CombinationalEntry>> entries;
 };
 
-class VIRCodeGen_UDPCombinationalBody : public VIRBase_UDPCombinationalBody {};
+class VIRCodeGen_UDPCombinationalBody : public VIRBase_UDPCombinationalBody {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_UDPCombinationalBody : public VIRCodeGen_UDPCombinationalBody {};
 
@@ -176,7 +179,10 @@ private:
     InitValue init_val{};
 };
 
-class VIRCodeGen_UDPSequentialBody : public VIRBase_UDPSequentialBody {};
+class VIRCodeGen_UDPSequentialBody : public VIRBase_UDPSequentialBody {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_UDPSequentialBody : public VIRCodeGen_UDPSequentialBody {};
 
@@ -207,6 +213,12 @@ private:
 
 class VIRCodeGen_UDPDeclaration : public VIRBase_UDPDeclaration {
 public:
+    void Elaborate() override;
+    void Check() override;
+
+    // The scope in which the rest of a dotted name is looked up.
+    VIRCodeGen_Block& Enter();
+
     const std::string& GetOutputPrefix() const { return outputPrefix; }
     void SetOutputPrefix(std::string directory) { outputPrefix = std::move(directory); }
 
@@ -214,6 +226,10 @@ protected:
     void CopyFields(VIR& copy) const override;
 
 private:
+    void OpenScope();
+    void MergePorts();
+
+    VIRCodeGen_Block innerScope;
     std::string outputPrefix;
 };
 

@@ -26,7 +26,18 @@ private:
     bool is_automatic = false;
 };
 
-class VIRCodeGen_TaskDeclaration : public VIRBase_TaskDeclaration {};
+class VIRCodeGen_TaskDeclaration : public VIRBase_TaskDeclaration {
+public:
+    void Elaborate() override;
+    void Check() override;
+    std::size_t GetPortCount() const { return portCount; }
+
+private:
+    void MergePorts();
+
+    VIRCodeGen_Block innerScope;
+    std::size_t portCount = 0;
+};
 
 class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {};
 
@@ -55,7 +66,13 @@ private:
     bool is_signed = false;
 };
 
-class VIRCodeGen_FunctionDeclaration : public VIRBase_FunctionDeclaration {};
+class VIRCodeGen_FunctionDeclaration : public VIRBase_FunctionDeclaration {
+public:
+    void Elaborate() override;
+    void Check() override;
+
+    int returnAssignments = 0;  // counted by the checks
+};
 
 class VIR2SystemC_FunctionDeclaration : public VIRCodeGen_FunctionDeclaration {};
 

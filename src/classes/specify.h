@@ -144,7 +144,10 @@ private:
     Ref<VIR_List<VIR_Expression>> path_delays;
 };
 
-class VIRCodeGen_PathDeclaration : public VIRBase_PathDeclaration {};
+class VIRCodeGen_PathDeclaration : public VIRBase_PathDeclaration {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_PathDeclaration : public VIRCodeGen_PathDeclaration {};
 
@@ -167,7 +170,10 @@ private:
     Ref<VIR_Expression> data_source;
 };
 
-class VIRCodeGen_ESPDeclaration : public VIRBase_ESPDeclaration {};
+class VIRCodeGen_ESPDeclaration : public VIRBase_ESPDeclaration {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_ESPDeclaration : public VIRCodeGen_ESPDeclaration {};
 
@@ -190,7 +196,10 @@ private:
     SDPDIfType if_type{};
 };
 
-class VIRCodeGen_SDPDeclaration : public VIRBase_SDPDeclaration {};
+class VIRCodeGen_SDPDeclaration : public VIRBase_SDPDeclaration {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_SDPDeclaration : public VIRCodeGen_SDPDeclaration {};
 
@@ -309,7 +318,10 @@ private:
     Ref<VIR_Identifier> notify_reg;
 };
 
-class VIRCodeGen_SystemTimingCheck : public VIRBase_SystemTimingCheck {};
+class VIRCodeGen_SystemTimingCheck : public VIRBase_SystemTimingCheck {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_SystemTimingCheck : public VIRCodeGen_SystemTimingCheck {};
 

@@ -7,7 +7,14 @@ namespace yelt {
 
 class VIRBase_Statement : public DataLayer<VIRBase_Statement, VIR> {};
 
-class VIRCodeGen_Statement : public VIRBase_Statement {};
+class VIRCodeGen_Statement : public VIRBase_Statement {
+public:
+    void Check() override;
+
+protected:
+    // Reports this statement if it stands in a function that may not hold it.
+    void CheckFunctionRules();
+};
 
 class VIR2SystemC_Statement : public VIRCodeGen_Statement {};
 
@@ -24,7 +31,10 @@ private:
     Ref<VIR_Statement> st;
 };
 
-class VIRCodeGen_Always : public VIRBase_Always {};
+class VIRCodeGen_Always : public VIRBase_Always {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_Always : public VIRCodeGen_Always {};
 
@@ -41,7 +51,10 @@ private:
     Ref<VIR_Statement> st;
 };
 
-class VIRCodeGen_Initial : public VIRBase_Initial {};
+class VIRCodeGen_Initial : public VIRBase_Initial {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_Initial : public VIRCodeGen_Initial {};
 
@@ -91,6 +104,9 @@ private:
 
 class VIRCodeGen_BlockingAssignment : public VIRBase_BlockingAssignment {
 public:
+    void Elaborate() override;
+    void Check() override;
+
     VIR_Always* alwaysProcess = nullptr;
     VIR_Initial* initialProcess = nullptr;
 };
@@ -115,6 +131,10 @@ private:
 
 class VIRCodeGen_ContinuousAssignment : public VIRBase_ContinuousAssignment {
 public:
+    void Elaborate() override;
+    void Check() override;
+    void DeclareImplicitNets();
+
     void SetImplicitNets(bool allowed) { implicitNets = allowed; }
 
 private:
@@ -141,7 +161,10 @@ private:
     ForceType ftype{};
 };
 
-class VIRCodeGen_ProceduralContinuousAssignment : public VIRBase_ProceduralContinuousAssignment {};
+class VIRCodeGen_ProceduralContinuousAssignment : public VIRBase_ProceduralContinuousAssignment {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_ProceduralContinuousAssignment : public VIRCodeGen_ProceduralContinuousAssignment {};
 
@@ -150,7 +173,11 @@ class VIR_ProceduralContinuousAssignment
 
 class VIRBase_DefParam : public DataLayer<VIRBase_DefParam, VIR_Assignment> {};
 
-class VIRCodeGen_DefParam : public VIRBase_DefParam {};
+class VIRCodeGen_DefParam : public VIRBase_DefParam {
+public:
+    // Hands the value to the instance, which must stand among the same items.
+    void Apply();
+};
 
 class VIR2SystemC_DefParam : public VIRCodeGen_DefParam {};
 
@@ -180,7 +207,19 @@ private:
     Ref<VIR_List<VIR_Statement>> sts;
 };
 
-class VIRCodeGen_BlockOfStatement : public VIRBase_BlockOfStatement {};
+class VIRCodeGen_BlockOfStatement : public VIRBase_BlockOfStatement {
+public:
+    void Elaborate() override;
+    void Check() override;
+
+    // The scope in which the rest of a dotted name is looked up.
+    VIRCodeGen_Block& Enter();
+
+private:
+    void OpenScope();
+
+    VIRCodeGen_Block innerScope;
+};
 
 class VIR2SystemC_BlockOfStatement : public VIRCodeGen_BlockOfStatement {};
 
@@ -260,7 +299,10 @@ private:
     Ref<VIR_List<VIR_CaseItem>> items;
 };
 
-class VIRCodeGen_CaseStatement : public VIRBase_CaseStatement {};
+class VIRCodeGen_CaseStatement : public VIRBase_CaseStatement {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_CaseStatement : public VIRCodeGen_CaseStatement {};
 
@@ -306,7 +348,10 @@ private:
     Ref<VIR_Assignment> iter;
 };
 
-class VIRCodeGen_ForLoopStatement : public VIRBase_ForLoopStatement {};
+class VIRCodeGen_ForLoopStatement : public VIRBase_ForLoopStatement {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {};
 
@@ -398,6 +443,9 @@ private:
 
 class VIRCodeGen_DisableStatement : public VIRBase_DisableStatement {
 public:
+    void Elaborate() override;
+    void Check() override;
+
     VIR_TaskDeclaration* disabledTask = nullptr;
     VIR_BlockOfStatement* disabledBlock = nullptr;
 };
@@ -426,7 +474,11 @@ private:
     bool is_system = false;
 };
 
-class VIRCodeGen_TaskEnable : public VIRBase_TaskEnable {};
+class VIRCodeGen_TaskEnable : public VIRBase_TaskEnable {
+public:
+    void Elaborate() override;
+    void Check() override;
+};
 
 class VIR2SystemC_TaskEnable : public VIRCodeGen_TaskEnable {};
 

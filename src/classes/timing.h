@@ -27,7 +27,10 @@ private:
     TimeBase timeUnitCode1{};
 };
 
-class VIRCodeGen_DelayControl : public VIRBase_DelayControl {};
+class VIRCodeGen_DelayControl : public VIRBase_DelayControl {
+public:
+    void Check() override;
+};
 
 class VIR2SystemC_DelayControl : public VIRCodeGen_DelayControl {};
 
@@ -55,7 +58,10 @@ private:
     TimeBase timeUnitCode2{};
 };
 
-class VIRCodeGen_Delay2 : public VIRBase_Delay2 {};
+class VIRCodeGen_Delay2 : public VIRBase_Delay2 {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_Delay2 : public VIRCodeGen_Delay2 {};
 
@@ -83,7 +89,10 @@ private:
     TimeBase timeUnitCode3{};
 };
 
-class VIRCodeGen_Delay3 : public VIRBase_Delay3 {};
+class VIRCodeGen_Delay3 : public VIRBase_Delay3 {
+public:
+    void Elaborate() override;
+};
 
 class VIR2SystemC_Delay3 : public VIRCodeGen_Delay3 {};
 
