@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classes/nodes.h"
+#include "parser/escaped_names.h"
 #include "parser/front_end.h"
 #include "support/files.h"
 #include "support/large_stack.h"
@@ -30,6 +31,7 @@ void CreateReport(const std::string& firstInput) {
 
 void StartTranslation() {
     VIRBase::nextId = 0;
+    escapedNames = EscapedNames();
     ForgetInputFiles();
     for (const std::string& path : translatorOptions.inputFiles) RememberInputFile(path);
     CreateReport(translatorOptions.inputFiles.front());

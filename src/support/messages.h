@@ -28,8 +28,17 @@ inline constexpr Message compilingFailed{Severity::Error, 0, " in compiling stag
 inline constexpr Message cannotCreate{Severity::Error, 0, "Error: Can not create %s\n"};
 
 // The preprocessor.
+inline constexpr Message cannotOpen{Severity::Error, 0, " can not open %s\n"};
+inline constexpr Message macroNotFound{Severity::Error, 1001, "preprocessing error, %s define not found.\n"};
+inline constexpr Message macroNotFoundInBody{Severity::Error, 1001, "preprocessing error, define not found.\n"};
+inline constexpr Message preprocessingError{Severity::Error, 1002, "Error in preprocessing stage.\n"};
+inline constexpr Message expansionTooLarge{Severity::Error, 1002, "Macros expand to too much text.\n"};
+inline constexpr Message badIncludeOperand{Severity::Error, 1003, "Error in include file addressing.\n"};
+inline constexpr Message cannotOpenInclude{Severity::Error, 1003, "Can not open include file.\n"};
+inline constexpr Message inclusionTooDeep{Severity::Error, 1003, "Include files are nested too deeply.\n"};
+inline constexpr Message inclusionTooLarge{Severity::Error, 1003, "Include files add up to too much text.\n"};
 
-// The parser.
+// The parser's are in syntax_messages.h.
 
 // Elaboration and the semantic checks.
 inline constexpr Message referenceNotFound{Severity::Error, 2001, "Identifier : %s reference is not found!\n"};

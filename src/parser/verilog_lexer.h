@@ -1,0 +1,43 @@
+// The Verilog scanner, which reads preprocessed text. Its patterns are in verilog_l.l.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/source_location.h"
+
+union VERILOG_STYPE;
+
+namespace yelt {
+
+class verilog_lexer {
+public:
+    explicit verilog_lexer(std::string source);
+    verilog_lexer(const verilog_lexer&) = delete;
+    verilog_lexer& operator=(const verilog_lexer&) = delete;
+    ~verilog_lexer();
+
+    // The code of the next token, or 0 at the end of the text and ever after.
+    int NextToken(VERILOG_STYPE& value);
+    void SkipToEnd() { atEnd = true; }
+
+    // As the last line marker gave it.
+    SourceLocation GetLocation() const { return location; }
+    std::string_view GetTokenText() const { return tokenText; }
+    std::size_t GetTokenCount() const { return tokenCount; }
+
+private:
+    int Scan(void* yyscanner);
+    void ReadLineMarker(std::string_view marker);
+
+    std::string text;
+    void* scanner = nullptr;
+    SourceLocation location{nullptr, 1};
+    SourceLocation attributeStart;
+    std::string_view tokenText;
+    std::size_t tokenCount = 0;
+    int previousToken = 0;
+    bool atEnd = false;
+};
+
+}  // namespace yelt

@@ -1,0 +1,74 @@
+#include "parser/verilog_parser.h"
+
+#include <iostream>
+#include <limits>
+
+#include "parser/escaped_names.h"
+#include "parser/front_end.h"
+#include "verilog_y.h"
+
+namespace yelt {
+namespace {
+
+constexpr int deepestTree = 12'000;
+
+// An item of fewer nodes than this, as nearly all are, need not be measured.
+constexpr std::size_t smallItem = 256;
+
+// The scanner counts characters in an int.
+constexpr std::size_t longestText = std::numeric_limits<int>::max() - 2;
+
+}  // namespace
+
+Ref<VIR_SourceText> ParseVerilog(std::string text) {
+    if (text.size() > longestText) {
+        Report(message::textTooLong);
+        return nullptr;
+    }
+    escapedNames.ReservePlainNames(text);
+    return verilog_parser(std::move(text)).Parse();
+}
+
+Ref<VIR_SourceText> verilog_parser::Parse() {
+    const int earlierErrors = messageReport.ErrorCount();
+    verilog_parse(*this);
+    if (messageReport.ErrorCount() != earlierErrors) return nullptr;
+    if (root && !firstSyntaxError) return root;
+    Report(message::generalSyntaxError, firstSyntaxError.value_or(lexer.GetLocation()));
+    return nullptr;
+}
+
+void verilog_parser::NoteSyntaxError(const char* text) {
+    if (abandoned) return;
+    std::cerr << text << '\n';
+    if (!firstSyntaxError) firstSyntaxError = lexer.GetLocation();
+}
+
+// Recovery tries the same error rule on each token that it drops, so a message is not repeated within its line.
+Absent verilog_parser::Reject(const Message& message, SourceLocation location) {
+    const bool repeated = &message == lastMessage && location.line == lastMessageLocation.line &&
+                          location.fileName == lastMessageLocation.fileName;
+    if (!abandoned && !repeated) Report(message, location, lexer.GetTokenText());
+    lastMessage = &message;
+    lastMessageLocation = location;
+    return {};
+}
+
+Absent verilog_parser::Abandon(const Message& message) {
+    Reject(message);
+    abandoned = true;
+    lexer.SkipToEnd();
+    return {};
+}
+
+bool verilog_parser::MayEndRecovery() {
+    return std::exchange(lastRecoveryToken, lexer.GetTokenCount()) != lexer.GetTokenCount();
+}
+
+bool verilog_parser::IsTooDeep(const VIR& node) {
+    if (pool.GetRecentCount() < smallItem || pool.Measure(node).depth <= deepestTree) return false;
+    Abandon(message::nestingTooDeep);
+    return true;
+}
+
+}  // namespace yelt
