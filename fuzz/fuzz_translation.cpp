@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -27,9 +26,7 @@ std::string GuessTopModule(std::string_view verilog) {
 
 void RequireNothingOutside(const fs::path& sandbox, const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sandbox)) {
-        if (entry.path() == folder || entry.path().parent_path() == folder) continue;
-        std::cerr << "Not written beside the input: " << entry.path() << '\n';
-        std::abort();
+        if (entry.path() != folder && entry.path().parent_path() != folder) std::abort();
     }
 }
 
