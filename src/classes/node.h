@@ -28,6 +28,9 @@ public:
     VIRBase& operator=(const VIRBase&) = delete;
     virtual ~VIRBase() = default;
 
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     NodeKind GetKind() const { return kind; }
     static std::string_view KindName(NodeKind kind) { return kindNames[static_cast<std::size_t>(kind)]; }
     int GetId() const { return id; }
