@@ -23,5 +23,7 @@ TEST(Paths, SplitAtTheLastSeparatorAndCutOnlyTheFileName) {
     }
 }
 
+TEST(Paths, ANameCannotSteerAPath) { EXPECT_EQ(EscapeFileName("../a\\b%\n\xff$_"), "..%2Fa%5Cb%25%0A%FF$_"); }
+
 }  // namespace
 }  // namespace yelt

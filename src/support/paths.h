@@ -18,8 +18,8 @@ std::string_view WithoutExtension(std::string_view path);
 
 std::string MakePreprocessedFileName(std::string_view path);
 
-// A Verilog name as a piece of a file name. An escaped identifier may hold anything, so separators, quotes and
-// unprintable bytes become "%XX". Different names stay different.
+// A Verilog name as a piece of a file name. Separators, quotes and unprintable bytes become "%XX", and different
+// names stay different.
 std::string EscapeFileName(std::string_view name);
 
 }  // namespace yelt

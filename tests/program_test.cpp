@@ -1,0 +1,182 @@
+// The program as a whole: its command line, its stages, its exit status and the files that it touches.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "driver.h"
+#include "support.h"
+#include "support/options.h"
+
+namespace yelt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+using testing::StartsWith;
+
+const std::string banner = "Verilog-to-SystemC Translator 2007.04\n";
+const std::string moduleM = "module m; endmodule\n";
+const std::string moduleN = "module n; endmodule\n";
+
+std::string NamesOf(const Files& files) {
+    std::string names;
+    for (const auto& [name, text] : files) names += (names.empty() ? "" : " ") + name;
+    return names;
+}
+
+TEST(CommandLine, WithoutAnInputPrintsTheUsage) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"-x", "-m", "a.v"}}) {
+        const Outcome outcome = RunYelt({}, arguments);
+        EXPECT_EQ(outcome.status, 255);
+        EXPECT_THAT(outcome.console, StartsWith(banner + "\nUsage: yelt [OPTIONS] <verilog-file-to-convert>\n"));
+        EXPECT_THAT(outcome.console, EndsWith("\t\t  inserted after -m\n\n"));
+        EXPECT_EQ(NamesOf(outcome.files), "");
+    }
+}
+
+TEST(CommandLine, EachOptionSetsItsOwnFlag) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string flags;
+    } cases[] = {
+        {{"-p"}, "p"},
+        {{"-x"}, "x"},
+        {{"-s"}, "s"},
+        {{"-n", "-n"}, "n"},
+        {{"a.v", "-d"}, "d"},
+        {{"-m", "-x"}, "m-x"},
+        {{"-m", "one", "-m", "two"}, "mtwo"},
+        {{"-X", "-xs", "-", "-m"}, ""},
+    };
+    for (const auto& row : cases) {
+        const TranslatorOptions options = ParseOptions(row.arguments);
+        const auto letter = [](bool set, const char* text) { return std::string(set ? text : ""); };
+        EXPECT_EQ(letter(options.noParameterTemplates, "p") + letter(options.generateXML, "x") +
+                      letter(options.semanticCheck, "s") + letter(!options.nonBlockingInProcess, "n") +
+                      letter(!options.keepDelays, "d") + letter(options.generateMain, "m") + options.topModuleName,
+                  row.flags);
+    }
+    EXPECT_THAT(ParseOptions({"b.v", "-m", "top", "-q", "a.v", "-m"}).inputFiles, ElementsAre("b.v", "a.v"));
+}
+
+TEST(Stages, RunInTheirOrderAndTheReportRepeatsTheConsole) {
+    const Outcome outcome = RunYelt({{"a.v", moduleM}, {"yelt_report.rpt", "old"}}, {"-x", "a.v", "-s"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.console, StartsWith(banner + " Preprocessing...\n Compiling...\n Elaborating...\n"
+                                                     " Semantic Checking...\n Generating XML...\n"
+                                                     " Generating SystemC...\n"));
+    EXPECT_THAT(outcome.console, EndsWith("\nSuccessfully done.\n"));
+    EXPECT_EQ(banner + outcome.files.at("yelt_report.rpt"), outcome.console);
+}
+
+TEST(Stages, AMissingInputEndsTheRunAndLeavesNoIntermediateFile) {
+    // "a.i" is also the name of the first input's intermediate file.
+    for (const std::string missing : {"none.v", "folder", "a.i", "/dev/zero"}) {
+        const Outcome outcome = RunYelt({{"a.v", moduleM}, {"folder/x", ""}}, {"a.v", missing, "a.v"});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.console,
+                    EndsWith(" Preprocessing...\nError  can not open " + missing +
+                             "\nError  in Preprocessing stage of " + missing + "\n2 Error(s), found.\n"));
+        EXPECT_EQ(NamesOf(outcome.files), "yelt_report.rpt");
+    }
+}
+
+TEST(Stages, EveryInputIsCompiledAfterASyntaxErrorButNothingIsElaborated) {
+    const Outcome outcome =
+        RunYelt({{"a.v", "module m; wire w endmodule\n"}, {"b.v", ""}, {"c.v", "module n endmodule\n"}},
+                {"-x", "a.v", "b.v", "c.v"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.console,
+                testing::AllOf(HasSubstr("a.v 1: "), HasSubstr("c.v 1: "), Not(HasSubstr("Elaborating"))));
+    EXPECT_EQ(NamesOf(outcome.files), "yelt_report.rpt");
+}
+
+TEST(Stages, TheChecksFollowAFailedElaborationButNoOutputDoes) {
+    const Outcome outcome = Translate("module m; initial r = 1; endmodule\n", {"-s", "-x"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.console, HasSubstr("reference is not found!\n Semantic Checking...\n"));
+    EXPECT_THAT(outcome.console, Not(HasSubstr("Generating")));
+}
+
+TEST(Stages, ASecondRunInOneProcessKnowsNothingOfTheFirst) {
+    const TemporaryFolder folder({{"bad.v", "module"}, {"a.v", moduleM}});
+    const auto run = [&](const std::string& input) {
+        translatorOptions = ParseOptions({"-x", folder.Path() + input});
+        return RunTranslation();
+    };
+    EXPECT_TRUE(run("a.v"));
+    const Files first = folder.ReadAll();
+    EXPECT_FALSE(run("bad.v"));
+    EXPECT_TRUE(run("a.v"));
+    EXPECT_EQ(folder.ReadAll(), first);
+}
+
+TEST(RunFiles, OutputsGoBesideTheirOwnInputAndTheReportBesideTheFirst) {
+    const Outcome outcome = RunYelt({{"v1.2/a", "module m; n inner(); endmodule\n"}, {"rtl/b.v", moduleN}},
+                                    {"-x", "v1.2/a", "./v1.2/../rtl/b.v"});
+    EXPECT_EQ(outcome.status, 0);
+    for (const char* name : {"v1.2/MOD_m.xml", "v1.2/yelt_report.rpt", "rtl/MOD_n.xml"}) {
+        EXPECT_THAT(outcome.files, Contains(Key(name)));
+    }
+}
+
+TEST(RunFiles, NeitherAUsersFileNorAnInputServesAsIntermediateFile) {
+    const Files inputs{{"a.v", moduleM}, {"a.i", moduleN}, {"a.1.i", "precious"}, {"a.w", "module o; endmodule\n"}};
+    const TemporaryFolder folder(inputs);
+    const Outcome outcome = folder.RunYelt({"-x", "a.v", "a.i", "a.w"});
+    EXPECT_THAT(NamesOf(outcome.files), StartsWith("MOD_m.xml MOD_n.xml MOD_o.xml "));
+    EXPECT_THAT(outcome.files, Not(Contains(Key(EndsWith(".i")))));
+    EXPECT_THAT(folder.ReadAll(), testing::IsSupersetOf(inputs));
+}
+
+TEST(RunFiles, NoOutputReplacesAnInput) {
+    const TemporaryFolder folder({{"a.v", "`include \"body.vh\"\n"}, {"body.vh", moduleM}});
+    fs::create_symlink("body.vh", folder.Path() + "MOD_m.xml");
+    const Outcome outcome = folder.RunYelt({"-x", "./a.v"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.console, EndsWith("Error Error: Can not create ./MOD_m.xml\n1 Error(s), found.\n"));
+    EXPECT_EQ(NamesOf(outcome.files), "yelt_report.rpt");
+}
+
+TEST(RunFiles, WithoutAReportFileTheRunGoesOn) {
+    const struct {
+        Files files;
+        std::string input;
+    } cases[] = {
+        {{{"a.v", moduleM}, {"yelt_report.rpt/x", ""}}, "./a.v"},
+        {{{"yelt_report.rpt", moduleM}}, "./yelt_report.rpt"},
+    };
+    for (const auto& row : cases) {
+        const Outcome outcome = RunYelt(row.files, {row.input});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.console,
+                    StartsWith(banner + " Can not create ./yelt_report.rpt; messages go to the console "
+                                        "only\n Preprocessing...\n"));
+        EXPECT_THAT(outcome.files, Not(Contains(Key("yelt_report.rpt"))));
+    }
+}
+
+TEST(RunFiles, AFileThatDoesNotFitIsAnErrorAndIsRemoved) {
+    const struct {
+        std::string verilog, file;
+    } cases[] = {
+        {moduleM + std::string(200, '\n'), "./a.i"},
+        {"module m; wire a, b, c, d; endmodule\n", "./MOD_m.xml"},
+    };
+    for (const auto& row : cases) {
+        const TemporaryFolder folder({{"a.v", row.verilog}});
+        const Outcome outcome = folder.Run({"sh", "-c", "ulimit -f 1; exec \"$0\" -x ./a.v", yeltProgram});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.console, HasSubstr("Error: Can not create " + row.file + "\n"));
+        EXPECT_EQ(NamesOf(outcome.files), "yelt_report.rpt");
+    }
+}
+
+}  // namespace
+}  // namespace yelt::test
