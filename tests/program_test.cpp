@@ -117,6 +117,13 @@ TEST(Stages, ASecondRunInOneProcessKnowsNothingOfTheFirst) {
     EXPECT_EQ(folder.ReadAll(), first);
 }
 
+TEST(Stages, HaveAStackOfTheirOwnForADeepTree) {
+    std::string sum = "a";
+    for (int term = 0; term < 11'000; ++term) sum += " + a";
+    const TemporaryFolder folder({{"a.v", "module m(input a, output y); assign y = " + sum + "; endmodule\n"}});
+    EXPECT_EQ(folder.Run({"sh", "-c", "ulimit -s 256; exec \"$0\" -s -x a.v", yeltProgram}).status, 0);
+}
+
 TEST(RunFiles, OutputsGoBesideTheirOwnInputAndTheReportBesideTheFirst) {
     const Outcome outcome = RunYelt({{"v1.2/a", "module m; n inner(); endmodule\n"}, {"rtl/b.v", moduleN}},
                                     {"-x", "v1.2/a", "./v1.2/../rtl/b.v"});
