@@ -44,13 +44,8 @@ void verilog_parser::NoteSyntaxError(const char* text) {
     if (!firstSyntaxError) firstSyntaxError = lexer.GetLocation();
 }
 
-// Recovery tries the same error rule on each token that it drops, so a message is not repeated within its line.
 Absent verilog_parser::Reject(const Message& message, SourceLocation location) {
-    const bool repeated = &message == lastMessage && location.line == lastMessageLocation.line &&
-                          location.fileName == lastMessageLocation.fileName;
-    if (!abandoned && !repeated) Report(message, location, lexer.GetTokenText());
-    lastMessage = &message;
-    lastMessageLocation = location;
+    if (!abandoned) Report(message, location, lexer.GetTokenText());
     return {};
 }
 

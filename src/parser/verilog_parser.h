@@ -80,8 +80,6 @@ private:
     bool IsTooDeep(const VIR& node);
 
     std::optional<SourceLocation> firstSyntaxError;
-    const Message* lastMessage = nullptr;
-    SourceLocation lastMessageLocation;
     std::size_t lastRecoveryToken = 0;
     bool abandoned = false;
 };

@@ -6,7 +6,7 @@
 %param {yelt::verilog_parser& parser}
 
 // Nearly all conflicts come from error rules, and from a delay that may be any expression. Each is settled by shifting.
-%expect 651
+%expect 650
 
 %code requires {
 #include "parser/build_declarations.h"
@@ -35,6 +35,20 @@ using namespace yelt;
 
 static int verilog_lex(VERILOG_STYPE* value, verilog_parser& parser) { return parser.lexer.NextToken(*value); }
 static void verilog_error(verilog_parser& parser, const char* text) { parser.NoteSyntaxError(text); }
+}
+
+// After dropping a token that does not fit, Bison would pop its stack and start recovery anew, and so leave the error
+// rule that is waiting for the rest of its construct. It has no setting for that, so this hooks into the dropping and
+// tries the next token in the same state.
+%initial-action {
+#define yydestruct(reason, ...)                                \
+    do {                                                       \
+        yydestruct(reason, __VA_ARGS__);                       \
+        if (std::string_view(reason) == "Error: discarding") { \
+            yyclearin;                                         \
+            goto yybackup;                                     \
+        }                                                      \
+    } while (false)
 }
 
 %token MODULE ENDMODULE MACROMODULE INPUT_ OUTPUT INOUT WIRE TRI TRI1 TRI0 WOR WAND TRIOR TRIAND SUPPLY1 SUPPLY0 STRONG1
@@ -67,6 +81,7 @@ static void verilog_error(verilog_parser& parser, const char* text) { parser.Not
 %precedence ","
 %precedence CONNECTION
 %precedence ")" error
+%precedence NET_NAME
 
 %precedence "||"
 %left "&&"
@@ -474,8 +489,9 @@ list_of_net_identifiers:
   | list_of_net_identifiers_rest                            { $$ = parser.NewList($1); }
   | list_of_net_identifiers error list_of_net_identifiers_rest  { $$ = RESUME(noCommaInDeclaredNames); }
 
+// What follows `wire a` and does not fit is taken for a missing semicolon, not for a missing "=".
 list_of_net_identifiers_rest:
-    identifier                                              { $$ = MakeDeclaredName(parser, *$1, nullptr, nullptr); }
+    identifier %prec NET_NAME                               { $$ = MakeDeclaredName(parser, *$1, nullptr, nullptr); }
   | identifier dimension_list                               { $$ = MakeDeclaredName(parser, *$1, $2, nullptr); }
 
 signed_or_null:
