@@ -3,6 +3,7 @@
 
 #include "classes/scope.h"
 #include "classes/timing.h"
+#include "classes/usage.h"
 
 namespace yelt {
 
@@ -26,7 +27,51 @@ public:
     int lookupCount = 0;  // how often another identifier found this declaration
 };
 
-class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {};
+class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
+public:
+    // The declared ranges, in terms of the parameters as they are bound now.
+    std::shared_ptr<const Shape> GetShape() const;
+    Storage GetStorage() const;
+    // Notes the ranges under the parameter values of one instance.
+    void NoteRanges(bool isInstantiated);
+
+    bool IsNet() const;
+    bool IsPort() const;
+    bool IsSignal() const;
+    bool IsArray() const;
+    bool IsSupply() const;
+    bool IsWired() const;
+    // Whether a variable of a block, task or function is a member of the class.
+    bool IsPromoted() const;
+    VIR_Expression* GetInitialValue() const;
+    VIR_DelayControl* GetNetDelay() const;
+    NetType GetResolvedNetType() const;
+
+    // The name of what holds the value, which is not always the declared name.
+    const std::string& GetStorageName() const { return storageName.empty() ? cppName : storageName; }
+
+    // Declares what holds the value, as a member or as a local variable.
+    void EmitVariable(Output& out, EmitMode mode, int indent) const;
+
+    std::string cppName;
+    std::string storageName;
+    VIR* localTo = nullptr;  // the block, task or function that declares it
+    Usage usage;
+    bool markFlag = false;
+    bool isFourState = false;
+    bool isStringValued = false;
+    bool isAutomatic = false;
+
+protected:
+    void EmitInitialValue() const;
+
+    Shape MeasureShape() const;
+
+private:
+    std::vector<Extremes> spans;  // msb - lsb of the bits, then of each dimension
+    mutable bool isBeingMeasured = false;
+    mutable std::shared_ptr<const Shape> shape;
+};
 
 class VIR_Declaration : public Abstract<VIR_Declaration, VIR2SystemC_Declaration> {};
 
@@ -65,7 +110,10 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {};
+class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+};
 
 class VIR_NetDeclaration : public Concrete<VIR_NetDeclaration, VIR2SystemC_NetDeclaration> {};
 
@@ -90,7 +138,16 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {};
+class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+private:
+    void Mark();
+
+    std::string processName;
+};
 
 class VIR_DrivingNetDeclaration : public Concrete<VIR_DrivingNetDeclaration, VIR2SystemC_DrivingNetDeclaration> {};
 
@@ -108,7 +165,10 @@ private:
 
 class VIRCodeGen_StorageNetDeclaration : public VIRBase_StorageNetDeclaration {};
 
-class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {};
+class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+};
 
 class VIR_StorageNetDeclaration : public Concrete<VIR_StorageNetDeclaration, VIR2SystemC_StorageNetDeclaration> {};
 
@@ -147,7 +207,49 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {};
+class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    // What a reference to the parameter stands for: its name, or its value while its module is bound.
+    const TypedValue& GetMeaning() const;
+    // The value that is written at the parameter, or given to it by the bound instance, in the parameter's type.
+    TypedValue GetDefinition() const;
+    bool IsTemplateParameter() const { return isOverridable && !isConstantMember; }
+    bool HoldsText() const;
+
+    // The template parameters that this parameter becomes: its value, then its width and sign where instances differ in
+    // them.
+    std::vector<TemplateParameter> GetTemplateParameters(const TypedValue& definition) const;
+
+    // Notes the value under the parameter values of one instance.
+    void NoteValue();
+
+    struct Binding {
+        VIR_Expression* actual = nullptr;
+        bool isSubstituted = false;
+        std::optional<TypedValue> meaning;
+    };
+    mutable Binding binding;
+
+    bool isOverridable = false;
+    bool isOverridden = false;
+    bool isConstantMember = false;  // no template parameter can hold its value
+    bool isOperand = false;         // its width and sign take part in some expression
+
+private:
+    TypedValue Named() const;
+    bool TakesTypeOfValue() const;
+    DataType TypeAcrossInstances() const;
+    Form StoredForm(const TypedValue& definition) const;
+    void EmitConstant(Output& out, int indent) const;
+
+    Extremes values;
+    Extremes widths;
+    Extremes signs;
+    bool hasUnknownValue = false;
+    mutable bool isBeingDefined = false;
+};
 
 class VIR_ParameterDeclaration : public Concrete<VIR_ParameterDeclaration, VIR2SystemC_ParameterDeclaration> {};
 
@@ -155,7 +257,10 @@ class VIRBase_GenvarDeclaration : public DataLayer<VIRBase_GenvarDeclaration, VI
 
 class VIRCodeGen_GenvarDeclaration : public VIRBase_GenvarDeclaration {};
 
-class VIR2SystemC_GenvarDeclaration : public VIRCodeGen_GenvarDeclaration {};
+class VIR2SystemC_GenvarDeclaration : public VIRCodeGen_GenvarDeclaration {
+public:
+    void EmitDeclarations(Output&, EmitMode, int, NameList&) override {}
+};
 
 class VIR_GenvarDeclaration : public Concrete<VIR_GenvarDeclaration, VIR2SystemC_GenvarDeclaration> {};
 
@@ -176,7 +281,10 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {};
+class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+};
 
 class VIR_PortDeclaration : public Concrete<VIR_PortDeclaration, VIR2SystemC_PortDeclaration> {};
 
@@ -219,7 +327,13 @@ public:
     Ref<VIR_DelayControl> netDelay;  // of the net declaration that was merged into this port
 };
 
-class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {};
+class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+private:
+    void EmitPort(Output& out, int indent) const;
+};
 
 class VIR_SignalDeclaration : public Concrete<VIR_SignalDeclaration, VIR2SystemC_SignalDeclaration> {};
 
@@ -242,7 +356,10 @@ private:
 
 class VIRCodeGen_VariableDeclaration : public VIRBase_VariableDeclaration {};
 
-class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {};
+class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+};
 
 class VIR_VariableDeclaration : public Concrete<VIR_VariableDeclaration, VIR2SystemC_VariableDeclaration> {};
 

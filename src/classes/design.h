@@ -2,6 +2,7 @@
 #pragma once
 
 #include "classes/declarations.h"
+#include "classes/module_text.h"
 
 namespace yelt {
 
@@ -78,7 +79,39 @@ private:
     std::string outputPrefix;
 };
 
-class VIR2SystemC_ModuleDeclaration : public VIRCodeGen_ModuleDeclaration {};
+class VIR2SystemC_ModuleDeclaration : public VIRCodeGen_ModuleDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    // "void module<arguments>::name", after the template header.
+    std::string DefinitionHead(std::string_view resultType, const std::string& name) const;
+
+    VIR_SourceText* design = nullptr;
+    NameSpace names;
+    ModuleText text;
+    bool isTemplate = false;
+    bool hasTooManyInstances = false;
+    bool isBound = false;  // its parameters stand for the values of one instance
+
+    std::vector<VIR_Declaration*> variables;            // ports, nets and variables, those of blocks and routines too
+    std::vector<VIR_ParameterDeclaration*> parameters;  // likewise
+    std::vector<VIR_TaskDeclaration*> routines;
+    std::vector<VIR_Instantiation*> instances;
+    std::vector<VIR_BlockOfStatement*> namedBlocks;
+    std::vector<VIR_EventControl*> eventControls;
+    std::vector<VIR_BlockingAssignment*> splitAssignments;
+    std::vector<VIR_TaskEnable*> monitors;
+    std::unordered_map<std::string_view, std::size_t> portPositions;
+    std::unordered_map<std::string_view, std::size_t> parameterPositions;
+
+private:
+    void EmitTemplateHeader(Output& out);
+    void EmitData(Output& out);
+    void EmitMembers(Output& out);
+    void EmitConstructor(Output& out);
+    void EmitBodies(Output& out);
+};
 
 class VIR_ModuleDeclaration : public Concrete<VIR_ModuleDeclaration, VIR2SystemC_ModuleDeclaration> {};
 
@@ -112,7 +145,25 @@ private:
 
 class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
 public:
-    void EmitMainFile(Output&) {}
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitMainFile(Output& out);
+
+    // The name of a module's or a primitive's files, without directory and extension.
+    const std::string& GetFileStem(const VIR& description) const { return fileStems.at(&description); }
+    bool NeedsFemtoseconds() const;
+
+    bool hasDelays = false;
+    bool finishesAtOnce = false;  // a $finish may come before any wait
+    bool hasEdgeEvents = false;
+    bool hasTimedClock = false;  // a blocking assignment writes one bit after a delay
+    int finestPrecision = 0;     // as a power of ten
+
+private:
+    void Prepare();
+
+    std::unordered_map<const VIR*, std::string> fileStems;
+    std::string mainFileName;
 };
 
 class VIR_SourceText : public Concrete<VIR_SourceText, VIR2SystemC_SourceText> {};

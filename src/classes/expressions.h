@@ -2,6 +2,7 @@
 #pragma once
 
 #include "classes/layers.h"
+#include "classes/value.h"
 
 namespace yelt {
 
@@ -34,7 +35,16 @@ public:
     void Elaborate() override;
 };
 
-class VIR2SystemC_Expression : public VIRCodeGen_Expression {};
+class VIR2SystemC_Expression : public VIRCodeGen_Expression {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    // The width and sign that Verilog gives the expression where nothing around it widens it.
+    virtual DataType GetType() const = 0;
+    // The value in a context that is at least as wide.
+    virtual Value GetValue(const DataType& context) const = 0;
+};
 
 class VIR_Expression : public Abstract<VIR_Expression, VIR2SystemC_Expression> {};
 
@@ -144,7 +154,13 @@ private:
 
 class VIRCodeGen_BinaryExpression : public VIRBase_BinaryExpression {};
 
-class VIR2SystemC_BinaryExpression : public VIRCodeGen_BinaryExpression {};
+class VIR2SystemC_BinaryExpression : public VIRCodeGen_BinaryExpression {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+
+    Extremes rightValues;  // of a constant shift amount or divisor
+};
 
 class VIR_BinaryExpression : public Concrete<VIR_BinaryExpression, VIR2SystemC_BinaryExpression> {};
 
@@ -166,7 +182,11 @@ private:
 
 class VIRCodeGen_UnaryExpression : public VIRBase_UnaryExpression {};
 
-class VIR2SystemC_UnaryExpression : public VIRCodeGen_UnaryExpression {};
+class VIR2SystemC_UnaryExpression : public VIRCodeGen_UnaryExpression {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+};
 
 class VIR_UnaryExpression : public Concrete<VIR_UnaryExpression, VIR2SystemC_UnaryExpression> {};
 
@@ -193,7 +213,11 @@ private:
 
 class VIRCodeGen_TrinaryExpression : public VIRBase_TrinaryExpression {};
 
-class VIR2SystemC_TrinaryExpression : public VIRCodeGen_TrinaryExpression {};
+class VIR2SystemC_TrinaryExpression : public VIRCodeGen_TrinaryExpression {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+};
 
 class VIR_TrinaryExpression : public Concrete<VIR_TrinaryExpression, VIR2SystemC_TrinaryExpression> {};
 
@@ -211,7 +235,14 @@ private:
 
 class VIRCodeGen_StringExpression : public VIRBase_StringExpression {};
 
-class VIR2SystemC_StringExpression : public VIRCodeGen_StringExpression {};
+class VIR2SystemC_StringExpression : public VIRCodeGen_StringExpression {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+
+    // The characters, with the escapes resolved.
+    std::string GetCharacters() const;
+};
 
 class VIR_StringExpression : public Concrete<VIR_StringExpression, VIR2SystemC_StringExpression> {};
 
@@ -236,6 +267,9 @@ public:
     void SetSize(std::optional<std::string> value) { size = std::move(value); }
     bool GetIsSigned() const { return is_signed; }
     void SetIsSigned(bool value) { is_signed = value; }
+    // `'d5` is unsigned, and `5` is signed.
+    bool GetIsBased() const { return is_based; }
+    void SetIsBased(bool value) { is_based = value; }
 
     static constexpr auto Fields() {
         return std::tuple{Field{"sign", &Self::sign},
@@ -244,7 +278,8 @@ public:
                           Field{"size", &Self::size},
                           Length{"digits_length", &Self::digits},
                           Length{"size_length", &Self::size},
-                          Field{"is_signed", &Self::is_signed}};
+                          Field{"is_signed", &Self::is_signed},
+                          Field{"is_based", &Self::is_based, FieldUse::CopiedOnly}};
     }
 
 private:
@@ -253,6 +288,7 @@ private:
     std::string digits;
     std::optional<std::string> size;
     bool is_signed = false;
+    bool is_based = false;
 };
 
 class VIRCodeGen_Number : public VIRBase_Number {
@@ -260,7 +296,16 @@ public:
     void Elaborate() override;
 };
 
-class VIR2SystemC_Number : public VIRCodeGen_Number {};
+class VIR2SystemC_Number : public VIRCodeGen_Number {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+
+    // One of 0, 1, x and z for each bit, the highest first.
+    std::string GetBits() const;
+    bool HasX() const;
+    bool HasZ() const;
+};
 
 class VIR_Number : public Concrete<VIR_Number, VIR2SystemC_Number> {};
 
@@ -295,7 +340,11 @@ public:
     void Elaborate() override;
 };
 
-class VIR2SystemC_RealNumber : public VIRCodeGen_RealNumber {};
+class VIR2SystemC_RealNumber : public VIRCodeGen_RealNumber {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+};
 
 class VIR_RealNumber : public Concrete<VIR_RealNumber, VIR2SystemC_RealNumber> {};
 
@@ -325,7 +374,16 @@ private:
 
 class VIRCodeGen_MinTypMax : public VIRBase_MinTypMax {};
 
-class VIR2SystemC_MinTypMax : public VIRCodeGen_MinTypMax {};
+class VIR2SystemC_MinTypMax : public VIRCodeGen_MinTypMax {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+
+    VIR_Expression* GetTypical() const { return GetExp1() ? GetExp1() : GetExp0(); }
+
+private:
+    mutable bool isReported = false;
+};
 
 class VIR_MinTypMax : public Concrete<VIR_MinTypMax, VIR2SystemC_MinTypMax> {};
 
@@ -375,7 +433,13 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {};
+class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+
+    Extremes widths;
+};
 
 class VIR_Concatenation : public Concrete<VIR_Concatenation, VIR2SystemC_Concatenation> {};
 
@@ -411,7 +475,15 @@ private:
     void BindTail();
 };
 
-class VIR2SystemC_IdExpression : public VIRCodeGen_IdExpression {};
+class VIR2SystemC_IdExpression : public VIRCodeGen_IdExpression {
+public:
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+
+    bool isProcedural = false;  // read by a statement, which must see blocking assignments at once
+    bool isPrintedAsText = false;
+    bool leavesRange = false;  // a constant select that some instance puts outside the declared range
+};
 
 class VIR_IdExpression : public Concrete<VIR_IdExpression, VIR2SystemC_IdExpression> {};
 
@@ -512,7 +584,16 @@ public:
     VIR_FunctionDeclaration* calledFunction = nullptr;
 };
 
-class VIR2SystemC_FunctionCall : public VIRCodeGen_FunctionCall {};
+class VIR2SystemC_FunctionCall : public VIRCodeGen_FunctionCall {
+public:
+    // The name after the "$".
+    const std::string& GetSystemName() const;
+    // Whether it is one of the system functions that only change the type of their argument.
+    bool IsConversion() const;
+
+    DataType GetType() const override;
+    Value GetValue(const DataType& context) const override;
+};
 
 class VIR_FunctionCall : public Concrete<VIR_FunctionCall, VIR2SystemC_FunctionCall> {};
 

@@ -47,7 +47,13 @@ protected:
     bool implicitNets = true;
 };
 
-class VIR2SystemC_Instantiation : public VIRCodeGen_Instantiation {};
+class VIR2SystemC_Instantiation : public VIRCodeGen_Instantiation {
+public:
+    // Calls `visit` for each actual that the instance drives, with the port as the parent sees it.
+    virtual void ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)>) {}
+
+    std::string memberName;
+};
 
 class VIR_Instantiation : public Abstract<VIR_Instantiation, VIR2SystemC_Instantiation> {};
 
@@ -93,7 +99,35 @@ private:
     void CheckNamedConnections() const;
 };
 
-class VIR2SystemC_ModuleInstantiation : public VIRCodeGen_ModuleInstantiation {};
+class VIR2SystemC_ModuleInstantiation : public VIRCodeGen_ModuleInstantiation {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)> visit) override;
+
+    // The value that each overridable parameter of the module is given, or none.
+    std::vector<VIR_Expression*> GetOverrides() const;
+    // Notes the ports whose width differs from their actual's under the parameter values of one instance of the parent.
+    void NotePortWidths();
+    // Takes over what the marking of the module has decided about its ports.
+    void DescribePorts();
+
+private:
+    struct Connection {
+        VIR_Declaration* port;  // none if the module is not declared
+        const VIR_Identifier* portName;
+        VIR_Expression* actual;  // none for a port that is left out
+        Formal formal;
+    };
+
+    void MatchConnections();
+    std::string OverrideProblem() const;
+    std::string ParameterClause() const;
+    void EmitBindings(Output& out);
+
+    std::vector<Connection> connections;
+    std::string connectionProblem;
+    bool areWidthsNoted = false;
+};
 
 class VIR_ModuleInstantiation : public Concrete<VIR_ModuleInstantiation, VIR2SystemC_ModuleInstantiation> {};
 
@@ -132,7 +166,14 @@ public:
     VIR_UDPDeclaration* instantiatedModule = nullptr;
 };
 
-class VIR2SystemC_UDPInstantiation : public VIRCodeGen_UDPInstantiation {};
+class VIR2SystemC_UDPInstantiation : public VIRCodeGen_UDPInstantiation {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)> visit) override;
+
+private:
+    void EmitBindings(Output& out) const;
+};
 
 class VIR_UDPInstantiation : public Concrete<VIR_UDPInstantiation, VIR2SystemC_UDPInstantiation> {};
 
@@ -152,7 +193,28 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_GateInstantiation : public VIRCodeGen_GateInstantiation {};
+class VIR2SystemC_GateInstantiation : public VIRCodeGen_GateInstantiation {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)> visit) override;
+
+    struct Terminals {
+        std::vector<VIR_Expression*> outputs;
+        std::vector<VIR_Expression*> inputs;
+    };
+
+    // Switches and pull gates are not.
+    bool IsTranslated() const;
+    std::string GetDefaultName() const;
+    virtual Terminals GetTerminals() const { return {}; }
+    virtual VIR_Delay2* GetGateDelay() const { return nullptr; }
+
+private:
+    void EmitMemberMacro(Output& out, int indent);
+    std::string DelayArguments() const;
+
+    std::string constructorMacroCall;
+};
 
 class VIR_GateInstantiation : public Abstract<VIR_GateInstantiation, VIR2SystemC_GateInstantiation> {};
 
@@ -185,7 +247,11 @@ public:
     void DeclareImplicitNets() override;
 };
 
-class VIR2SystemC_NInputGateInstantiation : public VIRCodeGen_NInputGateInstantiation {};
+class VIR2SystemC_NInputGateInstantiation : public VIRCodeGen_NInputGateInstantiation {
+public:
+    Terminals GetTerminals() const override;
+    VIR_Delay2* GetGateDelay() const override { return GetDelay(); }
+};
 
 class VIR_NInputGateInstantiation : public Concrete<VIR_NInputGateInstantiation, VIR2SystemC_NInputGateInstantiation> {
 };
@@ -219,7 +285,11 @@ public:
     void DeclareImplicitNets() override;
 };
 
-class VIR2SystemC_NOutputGateInstantiation : public VIRCodeGen_NOutputGateInstantiation {};
+class VIR2SystemC_NOutputGateInstantiation : public VIRCodeGen_NOutputGateInstantiation {
+public:
+    Terminals GetTerminals() const override;
+    VIR_Delay2* GetGateDelay() const override { return GetDelay(); }
+};
 
 class VIR_NOutputGateInstantiation
     : public Concrete<VIR_NOutputGateInstantiation, VIR2SystemC_NOutputGateInstantiation> {};
@@ -256,7 +326,11 @@ public:
     void DeclareImplicitNets() override;
 };
 
-class VIR2SystemC_EnableGateInstantiation : public VIRCodeGen_EnableGateInstantiation {};
+class VIR2SystemC_EnableGateInstantiation : public VIRCodeGen_EnableGateInstantiation {
+public:
+    Terminals GetTerminals() const override;
+    VIR_Delay2* GetGateDelay() const override { return GetDelay(); }
+};
 
 class VIR_EnableGateInstantiation : public Concrete<VIR_EnableGateInstantiation, VIR2SystemC_EnableGateInstantiation> {
 };

@@ -233,7 +233,14 @@ private:
     std::string outputPrefix;
 };
 
-class VIR2SystemC_UDPDeclaration : public VIRCodeGen_UDPDeclaration {};
+class VIR2SystemC_UDPDeclaration : public VIRCodeGen_UDPDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    std::string stateName;
+    std::string entryName;
+};
 
 class VIR_UDPDeclaration : public Concrete<VIR_UDPDeclaration, VIR2SystemC_UDPDeclaration> {};
 

@@ -39,7 +39,23 @@ private:
     std::size_t portCount = 0;
 };
 
-class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {};
+class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    std::vector<VIR_SignalDeclaration*> GetArguments() const;
+
+    enum class Summary { Missing, InProgress, Done };
+    Summary summary = Summary::Missing;
+    Effects effects;
+    bool isCalled = false;
+    bool callsItself = false;
+
+private:
+    std::string ResultTypeText() const;
+    std::string SignatureText() const;
+};
 
 class VIR_TaskDeclaration : public Concrete<VIR_TaskDeclaration, VIR2SystemC_TaskDeclaration> {};
 

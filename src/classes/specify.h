@@ -340,7 +340,10 @@ private:
 
 class VIRCodeGen_SpecifyBlock : public VIRBase_SpecifyBlock {};
 
-class VIR2SystemC_SpecifyBlock : public VIRCodeGen_SpecifyBlock {};
+class VIR2SystemC_SpecifyBlock : public VIRCodeGen_SpecifyBlock {
+public:
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+};
 
 class VIR_SpecifyBlock : public Concrete<VIR_SpecifyBlock, VIR2SystemC_SpecifyBlock> {};
 

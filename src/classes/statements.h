@@ -16,7 +16,14 @@ protected:
     void CheckFunctionRules();
 };
 
-class VIR2SystemC_Statement : public VIRCodeGen_Statement {};
+class VIR2SystemC_Statement : public VIRCodeGen_Statement {
+public:
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    virtual void EmitStatement(Output& out, int indent, NameList& names);
+    // Declares the copies that the assignments in the statement go through.
+    virtual void DeclareTemporaries(Output& out, int indent, NameList& names);
+};
 
 class VIR_Statement : public Abstract<VIR_Statement, VIR2SystemC_Statement> {};
 
@@ -36,7 +43,13 @@ public:
     void Elaborate() override;
 };
 
-class VIR2SystemC_Always : public VIRCodeGen_Always {};
+class VIR2SystemC_Always : public VIRCodeGen_Always {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    Process process;
+};
 
 class VIR_Always : public Concrete<VIR_Always, VIR2SystemC_Always> {};
 
@@ -56,7 +69,13 @@ public:
     void Elaborate() override;
 };
 
-class VIR2SystemC_Initial : public VIRCodeGen_Initial {};
+class VIR2SystemC_Initial : public VIRCodeGen_Initial {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    Process process;
+};
 
 class VIR_Initial : public Concrete<VIR_Initial, VIR2SystemC_Initial> {};
 
@@ -77,7 +96,11 @@ private:
 
 class VIRCodeGen_Assignment : public VIRBase_Assignment {};
 
-class VIR2SystemC_Assignment : public VIRCodeGen_Assignment {};
+class VIR2SystemC_Assignment : public VIRCodeGen_Assignment {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+    void DeclareTemporaries(Output& out, int indent, NameList& names) override;
+};
 
 class VIR_Assignment : public Concrete<VIR_Assignment, VIR2SystemC_Assignment> {};
 
@@ -111,7 +134,27 @@ public:
     VIR_Initial* initialProcess = nullptr;
 };
 
-class VIR2SystemC_BlockingAssignment : public VIRCodeGen_BlockingAssignment {};
+class VIR2SystemC_BlockingAssignment : public VIRCodeGen_BlockingAssignment {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+    void DeclareTemporaries(Output& out, int indent, NameList& names) override;
+
+    // Under -n: the process that the assignment has to itself, and the delay or event that comes first in it.
+    bool IsSplit() const { return !splitName.empty(); }
+    std::string splitName;
+    VIR_ProceduralTimingControl* leadingControl = nullptr;
+    // Under -n: it stays in its process, which its delay must not hold up all the same.
+    void NoteUnsplit();
+
+private:
+    bool SplitNeedsThread() const;
+    void EmitTemporaries(Output& out, int indent, NameList& names);
+    void EmitAssignment(Output& out, int indent, NameList& names);
+
+    bool isScheduledAhead = false;
+};
 
 class VIR_BlockingAssignment : public Concrete<VIR_BlockingAssignment, VIR2SystemC_BlockingAssignment> {};
 
@@ -143,7 +186,21 @@ private:
 
 class VIR2SystemC_ContinuousAssignment : public VIRCodeGen_ContinuousAssignment {
 public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    // The later assignments that share this one's process.
     Ref<VIR_List<VIR_ContinuousAssignment>> mergedAssignments = MakeList<VIR_ContinuousAssignment>();
+    bool isMerged = false;
+    bool isComplex = false;  // they drive parts of one vector
+    bool wiredAnd = false;
+    bool wiredOr = false;
+
+private:
+    void Mark();
+    void EmitProcessRegistration(Output& out) const;
+
+    std::string processName;
 };
 
 class VIR_ContinuousAssignment : public Concrete<VIR_ContinuousAssignment, VIR2SystemC_ContinuousAssignment> {};
@@ -166,7 +223,10 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_ProceduralContinuousAssignment : public VIRCodeGen_ProceduralContinuousAssignment {};
+class VIR2SystemC_ProceduralContinuousAssignment : public VIRCodeGen_ProceduralContinuousAssignment {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+};
 
 class VIR_ProceduralContinuousAssignment
     : public Concrete<VIR_ProceduralContinuousAssignment, VIR2SystemC_ProceduralContinuousAssignment> {};
@@ -179,7 +239,11 @@ public:
     void Apply();
 };
 
-class VIR2SystemC_DefParam : public VIRCodeGen_DefParam {};
+class VIR2SystemC_DefParam : public VIRCodeGen_DefParam {
+public:
+    // It takes effect as a template argument of its instance.
+    void EmitDeclarations(Output&, EmitMode, int, NameList&) override {}
+};
 
 class VIR_DefParam : public Concrete<VIR_DefParam, VIR2SystemC_DefParam> {};
 
@@ -221,7 +285,13 @@ private:
     VIRCodeGen_Block innerScope;
 };
 
-class VIR2SystemC_BlockOfStatement : public VIRCodeGen_BlockOfStatement {};
+class VIR2SystemC_BlockOfStatement : public VIRCodeGen_BlockOfStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+
+    std::string label;
+    bool isDisabled = false;
+};
 
 class VIR_BlockOfStatement : public Concrete<VIR_BlockOfStatement, VIR2SystemC_BlockOfStatement> {};
 
@@ -247,7 +317,10 @@ private:
 
 class VIRCodeGen_ConditionalStatement : public VIRBase_ConditionalStatement {};
 
-class VIR2SystemC_ConditionalStatement : public VIRCodeGen_ConditionalStatement {};
+class VIR2SystemC_ConditionalStatement : public VIRCodeGen_ConditionalStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+};
 
 class VIR_ConditionalStatement : public Concrete<VIR_ConditionalStatement, VIR2SystemC_ConditionalStatement> {};
 
@@ -304,7 +377,16 @@ public:
     void Elaborate() override;
 };
 
-class VIR2SystemC_CaseStatement : public VIRCodeGen_CaseStatement {};
+class VIR2SystemC_CaseStatement : public VIRCodeGen_CaseStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+
+    // Notes whether two labels are equal under the parameter values of one instance.
+    void NoteLabels();
+
+private:
+    bool hasEqualLabels = false;
+};
 
 class VIR_CaseStatement : public Concrete<VIR_CaseStatement, VIR2SystemC_CaseStatement> {};
 
@@ -330,7 +412,12 @@ private:
 
 class VIRCodeGen_LoopStatement : public VIRBase_LoopStatement {};
 
-class VIR2SystemC_LoopStatement : public VIRCodeGen_LoopStatement {};
+class VIR2SystemC_LoopStatement : public VIRCodeGen_LoopStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+
+    bool isEndless = false;  // a forever loop that neither waits nor can be left
+};
 
 class VIR_LoopStatement : public Concrete<VIR_LoopStatement, VIR2SystemC_LoopStatement> {};
 
@@ -353,7 +440,10 @@ public:
     void Elaborate() override;
 };
 
-class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {};
+class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+};
 
 class VIR_ForLoopStatement : public Concrete<VIR_ForLoopStatement, VIR2SystemC_ForLoopStatement> {};
 
@@ -387,7 +477,11 @@ public:
     VIR_Initial* initialProcess = nullptr;
 };
 
-class VIR2SystemC_ProceduralTimingControl : public VIRCodeGen_ProceduralTimingControl {};
+class VIR2SystemC_ProceduralTimingControl : public VIRCodeGen_ProceduralTimingControl {
+public:
+    void EmitWait(Output& out, int indent) const;
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+};
 
 class VIR_ProceduralTimingControl : public Concrete<VIR_ProceduralTimingControl, VIR2SystemC_ProceduralTimingControl> {
 };
@@ -408,7 +502,10 @@ private:
 
 class VIRCodeGen_WaitStatement : public VIRBase_WaitStatement {};
 
-class VIR2SystemC_WaitStatement : public VIRCodeGen_WaitStatement {};
+class VIR2SystemC_WaitStatement : public VIRCodeGen_WaitStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+};
 
 class VIR_WaitStatement : public Concrete<VIR_WaitStatement, VIR2SystemC_WaitStatement> {};
 
@@ -426,7 +523,10 @@ private:
 
 class VIRCodeGen_EventStatement : public VIRBase_EventStatement {};
 
-class VIR2SystemC_EventStatement : public VIRCodeGen_EventStatement {};
+class VIR2SystemC_EventStatement : public VIRCodeGen_EventStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+};
 
 class VIR_EventStatement : public Concrete<VIR_EventStatement, VIR2SystemC_EventStatement> {};
 
@@ -450,7 +550,12 @@ public:
     VIR_BlockOfStatement* disabledBlock = nullptr;
 };
 
-class VIR2SystemC_DisableStatement : public VIRCodeGen_DisableStatement {};
+class VIR2SystemC_DisableStatement : public VIRCodeGen_DisableStatement {
+public:
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+
+    bool leavesEnclosingBlock = false;
+};
 
 class VIR_DisableStatement : public Concrete<VIR_DisableStatement, VIR2SystemC_DisableStatement> {};
 
@@ -480,7 +585,29 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_TaskEnable : public VIRCodeGen_TaskEnable {};
+class VIR2SystemC_TaskEnable : public VIRCodeGen_TaskEnable {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitStatement(Output& out, int indent, NameList& names) override;
+    void DeclareTemporaries(Output& out, int indent, NameList& names) override;
+
+    VIR_TaskDeclaration* GetCalledTask() const;
+    // The name after the "$".
+    const std::string& GetSystemName() const;
+    bool IsMonitor() const;
+
+    VIR_TaskDeclaration* enclosingRoutine = nullptr;
+    bool isLastStatement = false;
+    bool isListed = false;  // among the monitors of its module
+
+private:
+    void EmitTaskCall(Output& out, int indent, NameList& names);
+    void EmitSystemTask(Output& out, int indent);
+
+    std::string monitorProcess;
+    std::string monitorState;
+};
 
 class VIR_TaskEnable : public Concrete<VIR_TaskEnable, VIR2SystemC_TaskEnable> {};
 

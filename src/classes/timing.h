@@ -32,7 +32,13 @@ public:
     void Check() override;
 };
 
-class VIR2SystemC_DelayControl : public VIRCodeGen_DelayControl {};
+class VIR2SystemC_DelayControl : public VIRCodeGen_DelayControl {
+public:
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    // One of the delay's values, counted in its SystemC time unit.
+    std::string GetCountText(const VIR_Expression& value) const;
+};
 
 class VIR_DelayControl : public Concrete<VIR_DelayControl, VIR2SystemC_DelayControl> {};
 
@@ -117,7 +123,32 @@ private:
 
 class VIRCodeGen_EventControl : public VIRBase_EventControl {};
 
-class VIR2SystemC_EventControl : public VIRCodeGen_EventControl {};
+class VIR2SystemC_EventControl : public VIRCodeGen_EventControl {
+public:
+    void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
+    void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
+
+    // Gives the event a signal of its own, if it is a change or an edge of less than a whole signal.
+    void DeclareEventSignal();
+
+    bool isSensitivity = false;        // the control at the head of an always block
+    mutable bool mayWakeIdly = false;  // what it guards computes the same when it runs once too often
+    bool followsOwnWrite = false;      // the process has just written what it waits for
+    bool isListed = false;             // in its module
+
+    // What `@*` waits for.
+    struct ImplicitRead {
+        VIR_IdExpression* name;
+        bool isWrittenHere;
+    };
+    std::vector<ImplicitRead> implicitReads;
+
+private:
+    void CollectEvents(NameList& events) const;
+    std::string EdgeText(bool isStatic) const;
+
+    std::string eventSignal;
+};
 
 class VIR_EventControl : public Concrete<VIR_EventControl, VIR2SystemC_EventControl> {};
 

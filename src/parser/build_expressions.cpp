@@ -86,7 +86,9 @@ VIR_Number* MakeInteger(verilog_parser& parser, OperatorType sign, std::string_v
 
 VIR_Number* MakeBasedNumber(verilog_parser& parser, std::string_view literal) {
     NumberParts parts = SplitBasedNumber(literal);
-    return NewNumber<VIR_Number>(parser, parts);
+    auto* number = NewNumber<VIR_Number>(parser, parts);
+    number->SetIsBased(true);
+    return number;
 }
 
 VIR_Number* MakeRealNumber(verilog_parser& parser, std::string_view literal) {

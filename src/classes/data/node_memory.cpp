@@ -2,6 +2,7 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <memory>
 #include <new>
 
 #include "classes/node.h"
@@ -26,16 +27,15 @@ struct FreeSlot {
     FreeSlot* next;
 };
 
-// The size of a class is a multiple of its alignment, which for every node is that of a pointer.
 std::array<FreeSlot*, largestPooled / sizeof(FreeSlot) + 1> freeSlots;
-char* unused = nullptr;
+void* unused = nullptr;
 std::size_t unusedSize = 0;
 
 bool IsPooled(std::size_t size) { return !sanitized && size <= largestPooled; }
 
 // Chunks stay with the process, and their slots serve later nodes of the same size.
 void StartChunk() {
-    unused = static_cast<char*>(::operator new (chunkSize, std::align_val_t{hugePage}));
+    unused = ::operator new (chunkSize, std::align_val_t{hugePage});
     unusedSize = chunkSize;
 #ifdef MADV_HUGEPAGE
     madvise(unused, chunkSize, MADV_HUGEPAGE);
@@ -47,9 +47,11 @@ void StartChunk() {
 void* VIRBase::operator new(std::size_t size) {
     if (!IsPooled(size)) return ::operator new(size);
     if (FreeSlot*& slot = freeSlots[size / sizeof(FreeSlot)]) return std::exchange(slot, slot->next);
-    if (unusedSize < size) StartChunk();
+    // The size of a class is a multiple of its alignment.
+    const std::size_t alignment = size % alignof(std::max_align_t) == 0 ? alignof(std::max_align_t) : alignof(FreeSlot);
+    while (!std::align(alignment, size, unused, unusedSize)) StartChunk();
     unusedSize -= size;
-    return std::exchange(unused, unused + size);
+    return std::exchange(unused, static_cast<char*>(unused) + size);
 }
 
 void VIRBase::operator delete(void* memory, std::size_t size) {

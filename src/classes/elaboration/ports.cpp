@@ -52,13 +52,13 @@ const VIR_Identifier* InnerName(const VIR_Declaration& port) {
     return reference ? reference->GetIdNode() : nullptr;
 }
 
-bool IsArray(const VIR_Declaration& declaration) {
+bool HasDimensions(const VIR_Declaration& declaration) {
     const auto* name = As<VIR_RegisterIdentifier>(declaration.GetNameNode());
     return name && SizeOf(name->GetRanges()) != 0;
 }
 
 bool FitsModulePort(const VIR_Declaration& declaration) {
-    if (IsArray(declaration)) return false;
+    if (HasDimensions(declaration)) return false;
     const auto* variable = As<VIR_VariableDeclaration>(&declaration);
     if (!variable) return Is<VIR_NetDeclaration>(&declaration);
     const VariableType type = variable->GetVarType();
@@ -175,7 +175,7 @@ void VIRCodeGen_TaskDeclaration::MergePorts() {
         const VIR_Declaration& item = *items.GetItem(itemIndex);
         if (Is<VIR_SignalDeclaration>(&item)) {
             ReportAtName(message::argumentRedeclared, item);
-        } else if (itemIndex < portIndex || IsArray(item)) {
+        } else if (itemIndex < portIndex || HasDimensions(item)) {
             ReportAtName(message::illegalDeclaration, item);
         } else {
             MergeVariable(Cast<VIR_SignalDeclaration>(*items.GetItem(portIndex)), Cast<VIR_VariableDeclaration>(item));

@@ -1,0 +1,50 @@
+// What the items of a module share while its class is written: its names and its text buffers.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "support/name_list.h"
+#include "support/output.h"
+
+namespace yelt {
+
+// The names that are taken in one C++ scope.
+class NameSpace {
+public:
+    void Reserve(std::size_t count) { taken.reserve(count); }
+    // Whether the name was free.
+    bool Claim(const std::string& name) { return taken.insert(name).second; }
+    bool IsTaken(const std::string& name) const { return taken.count(name) != 0; }
+
+    // The wanted name, with a suffix if it is taken or reserved.
+    std::string Fresh(std::string wanted);
+
+    // As Fresh, but a name that is asked for again with the same purpose is the same.
+    const std::string& Shared(const std::string& wanted, const std::string& purpose = {});
+
+private:
+    std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, int> lastSuffix;
+    std::unordered_map<std::string, std::string> shared;
+};
+
+struct ModuleText {
+    std::string templateHeader;
+    std::string templateArguments;
+    Output temporarySignals;
+    NameList temporarySignalNames;
+    Output signalHandlerBody;
+    NameList signalHandlerCopies;
+    Output signalHandlerSensitivity;
+    NameList sensitivityNames;
+    Output driverRegistrations;  // of the processes that carry a port's output to a four-state net
+    Output initialValues;
+    NameList instanceHeaders;
+    NameList objectNames;  // of the instances, in SystemC's hierarchy
+    bool usesGateHeader = false;
+    bool isPlaceholderTaken = false;  // the wire YELT_NOT_CONNECTED has its one port
+};
+
+}  // namespace yelt

@@ -1,0 +1,146 @@
+// Concatenations and replications as values.
+#include "classes/systemc/arithmetic.h"
+#include "classes/systemc/expression.h"
+
+namespace yelt {
+namespace {
+
+// SystemC builds a concatenation from objects in a small pool that it reuses in turn. A long one would overwrite its
+// own first parts, and so may a function that is called in between.
+constexpr std::size_t longestCommaForm = 64;
+
+struct Element {
+    const VIR_Expression* expression;
+    DataType type;
+    Value value;
+};
+
+Width CountWidth(const VIR_Expression& count) {
+    const Value value = CountOf(count);
+    if (!value.isConstexpr || (value.known && (*value.known < 0 || *value.known > widestVector)))
+        return {Refusal("Replication count must be a constant!").text};
+    if (!value.known) return {value.text, 0, widestVector};
+    return Width::Of(static_cast<int>(*value.known));
+}
+
+Value BitsOf(const Element& element) {
+    if (!element.value.range.mayBeNegative) return element.value;
+    return Reinterpret(element.value, Unsigned(element.type.width));
+}
+
+// `total` is the width of all the copies.
+Value Repeated(const Element& element, const Width& count, const Width& total) {
+    const Value bits = BitsOf(element);
+    if (bits.known == 0 || count.Is(0)) return Literal(0);
+    const DataType type = Unsigned(total);
+    if (!total.IsNarrow()) {
+        const Value copy = AsObject(bits, Unsigned(element.type.width));
+        return Atom(Join("yelt::fill<", TypeText({type, Holder::Wide}), ">(", copy.text, ')'), Form::ScBig, type);
+    }
+    const std::string arguments = Join(WidthValue(count).text, ", ", WidthValue(element.type.width).text);
+    Value value = Atom(Join("yelt::repeat<", arguments, ">(", AsCount(bits).text, ')'), Form::UInt64, type);
+    value.isConstexpr = bits.isConstexpr;
+    if (bits.known && total.IsKnown()) {
+        value.known = 0;
+        for (int copy = 0; copy < count.most; ++copy)
+            value.known = *value.known << element.type.width.most | *bits.known;
+    }
+    return value;
+}
+
+// The parser expands a literal count into so many copies of one node. Too many for the comma form become one again.
+std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
+    std::vector<Element> elements;
+    const std::size_t size = SizeOf(list);
+    for (std::size_t index = 0; index < size;) {
+        const VIR_Expression& expression = *list->GetItem(index);
+        std::size_t copies = 1;
+        while (index + copies < size && list->GetItem(index + copies) == &expression) ++copies;
+        index += copies;
+        Element element{&expression, expression.GetType(), OwnValue(expression)};
+        if (element.type.width.Is(0)) continue;
+        if (element.type.isReal) element.value = Refusal("Concatenation can not hold a real value!");
+        if (size > longestCommaForm && copies > 1) {
+            const Width count = Width::Of(static_cast<int>(std::exchange(copies, 1)));
+            const Width total = Product(count, element.type.width);
+            element = {&expression, Unsigned(total), Repeated(element, count, total)};
+        }
+        elements.insert(elements.end(), copies, element);
+    }
+    return elements;
+}
+
+std::string CommaOperand(const Element& element) {
+    const Value& value = element.value;
+    if (value.form == Form::Bool && Is<VIR_IdExpression>(element.expression) && !value.isConstexpr)
+        return Join("sc_uint<1>((int)", value.text, ')');
+    const bool isOwnWidth =
+        value.objectWidth == element.type.width.text && !(value.form == Form::ScBig && element.type.isSigned);
+    const bool isSelect = value.form >= Form::Bit && value.form <= Form::Concatenation;
+    return isOwnWidth || isSelect ? value.text : AsObject(value, Unsigned(element.type.width)).text;
+}
+
+Value CommaForm(const std::vector<Element>& elements, const DataType& type) {
+    std::string text;
+    for (const Element& element : elements) Append(text, text.empty() ? "(" : ", ", CommaOperand(element));
+    Value value = Atom(text + ')', Form::Concatenation, type);
+    return type.width.IsKnown() && type.width.IsNarrow() ? value : AsObject(value, type);
+}
+
+Value ShiftedForm(const std::vector<Element>& elements, const DataType& type) {
+    std::vector<Width> below(elements.size(), Width::Of(0));
+    for (std::size_t index = elements.size() - 1; index > 0; --index)
+        below[index - 1] = Sum(below[index], elements[index].type.width);
+    std::optional<Value> result;
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        Value part = BitsOf(elements[index]);
+        if (part.known == 0) continue;
+        if (part.form == Form::Concatenation) part = AsCount(std::move(part));
+        const Integer greatest = std::min(below[index].most, type.width.most);
+        if (greatest != 0) part = Shift(VR_SHL_BINARY, std::move(part), WidthValue(below[index]), type, greatest);
+        part.isExact = true;
+        part.range = {std::min(part.range.bits, type.width.most)};
+        result = result ? Combine(VR_OR_UB, std::move(*result), std::move(part), type) : std::move(part);
+    }
+    if (!result) return Literal(0);
+    return result->known ? Literal(*result->known) : *result;
+}
+
+}  // namespace
+
+DataType VIR2SystemC_Concatenation::GetType() const {
+    Width width = Width::Of(0);
+    const std::size_t size = SizeOf(GetExps());
+    for (std::size_t index = 0; index < size;) {
+        const VIR_Expression* element = GetExps()->GetItem(index);
+        int copies = 0;
+        for (; index < size && GetExps()->GetItem(index) == element; ++index) ++copies;
+        const Width own = element->GetType().width;
+        width = Sum(width, copies == 1 ? own : Product(Width::Of(copies), own));
+    }
+    if (GetReplication()) width = Product(CountWidth(*GetReplication()), width);
+    if (!width.IsKnown() && widths.isNoted && widths.greatest <= 64) width.most = std::min(width.most, 64);
+    return Unsigned(width);
+}
+
+Value VIR2SystemC_Concatenation::GetValue(const DataType&) const {
+    if (GetReplication() && (SizeOf(GetExps()) != 1 || !Is<VIR_Number>(GetExps()->GetFront()))) {
+        return Refusal("Parametric Replication is not supported in this case");
+    }
+    const DataType type = GetType();
+    if (type.width.text[0] == '\n') return {type.width.text, Form::Int, {1}, true};
+    const std::vector<Element> elements = ElementsOf(GetExps());
+    if (elements.empty()) return Literal(0);
+    if (GetReplication()) return Repeated(elements[0], CountWidth(*GetReplication()), type.width);
+
+    bool isConstant = true;
+    bool suitsCommaForm = elements.size() > 1 && elements.size() <= longestCommaForm;
+    for (const Element& element : elements) {
+        isConstant = isConstant && element.value.isConstexpr;
+        suitsCommaForm = suitsCommaForm && element.type.width.least > 0 && !ContainsCall(*element.expression);
+    }
+    return suitsCommaForm && !(isConstant && type.width.IsNarrow()) ? CommaForm(elements, type)
+                                                                    : ShiftedForm(elements, type);
+}
+
+}  // namespace yelt

@@ -1,0 +1,326 @@
+#include "classes/systemc/conversions.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace yelt {
+namespace {
+
+constexpr ValueRange anyNumber{Width::unbounded, true};
+
+std::string_view ScalarName(Form scalar) {
+    switch (scalar) {
+        case Form::Bool: return "bool";
+        case Form::Int: return "int";
+        case Form::Unsigned: return "unsigned";
+        case Form::Int64: return "int64";
+        case Form::Real: return "double";
+        default: return "uint64";
+    }
+}
+
+// Whether C++ converts it to its scalars without being told how.
+bool ConvertsToScalar(Form form) { return form != Form::Mixed && !IsBig(form); }
+
+Value Called(std::string_view function, const Value& argument, Form form, ValueRange range) {
+    Value result{Join(function, '(', argument.text, ')'), form, range};
+    result.isConstexpr = argument.isConstexpr && IsScalar(form);
+    result.known = argument.known;
+    return result;
+}
+
+std::optional<Form> ScalarOfType(const DataType& type) {
+    if (type.width.Is(32)) return type.isSigned ? Form::Int : Form::Unsigned;
+    if (type.width.Is(64)) return type.isSigned ? Form::Int64 : Form::UInt64;
+    return std::nullopt;
+}
+
+Value Cut(const Value& value, const DataType& type) {
+    const std::optional<Form> scalar = ScalarOfType(type);
+    const bool hidesOverflow = value.mayOverflow && type.isSigned && !value.isConstexpr;
+    if (scalar && ConvertsToScalar(value.form) && !hidesOverflow)
+        return Called(ScalarName(*scalar), value, *scalar, RangeOf(type));
+    if (value.known && value.isConstexpr) return Literal(*value.known);
+    if (value.isConstexpr && type.isSigned && type.width.IsNarrow()) {
+        return Called(Specialized("yelt::cut_signed", type.width.text), value, Form::Int64, RangeOf(type));
+    }
+    if (value.isConstexpr && !type.isSigned && (type.width.IsNarrow() || !value.range.mayBeNegative)) {
+        return Called(Specialized("yelt::cut", type.width.text), value, Form::UInt64, {std::min(type.width.most, 64)});
+    }
+    return AsObject(value, type);
+}
+
+bool IsAssignable(Form form, const Storage& storage) {
+    if (IsScalar(form) || form == Form::Concatenation || !ConvertsToScalar(form)) return true;
+    if (storage.holder != Holder::Narrow) return false;
+    if (storage.type.isSigned) return form == Form::ScInt || form == Form::ScIntRange;
+    return form == Form::ScUint || form == Form::ScUintRange;
+}
+
+std::string LowestBitText(const Value& value) {
+    if (value.known && value.range.bits > 1) return DecimalText(*value.known & 1);
+    if (!ConvertsToScalar(value.form) || value.form == Form::Concatenation) return AsObject(value, Unsigned(1)).text;
+    return Fits(value.range, ValueRange{1}) ? value.text : Enclosed(value) + " & 1";
+}
+
+}  // namespace
+
+bool IsScalar(Form form) { return form <= Form::Real; }
+
+bool IsBig(Form form) { return form == Form::ScBig || form == Form::BigResult; }
+
+Form Carrier(Form form) {
+    switch (form) {
+        case Form::Bool: return Form::Int;
+        case Form::ScInt: return Form::Int64;
+        case Form::ScUint:
+        case Form::Bit:
+        case Form::ScUintRange:
+        case Form::ScIntRange: return Form::UInt64;
+        case Form::Concatenation: return Form::Mixed;
+        case Form::ScBig: return Form::BigResult;
+        default: return form;
+    }
+}
+
+Form CommonCarrier(Form one, Form other) { return std::max(Carrier(one), Carrier(other)); }
+
+int CapacityOf(Form carrier) {
+    if (carrier == Form::BigResult) return Width::unbounded;
+    return carrier == Form::Int || carrier == Form::Unsigned ? 32 : 64;
+}
+
+ValueRange RangeOf(Integer value) {
+    ValueRange range{0, value < 0};
+    for (Integer rest = value < 0 ? ~value : value; rest != 0; rest >>= 1) ++range.bits;
+    return range;
+}
+
+ValueRange RangeOf(const DataType& type) { return {type.width.most - (type.isSigned ? 1 : 0), type.isSigned}; }
+
+ValueRange RangeOf(Form carrier) {
+    if (carrier == Form::BigResult) return anyNumber;
+    const bool isSigned = carrier == Form::Int || carrier == Form::Int64;
+    return {CapacityOf(carrier) - (isSigned ? 1 : 0), isSigned};
+}
+
+bool Fits(ValueRange range, ValueRange within) {
+    return range.bits <= within.bits && (within.mayBeNegative || !range.mayBeNegative);
+}
+
+bool Fits(ValueRange range, const DataType& type) {
+    return Fits(range, ValueRange{type.width.least - (type.isSigned ? 1 : 0), type.isSigned});
+}
+
+std::optional<Integer> Wrap(Integer value, const DataType& type) {
+    if (!type.width.IsKnown() || !type.width.IsNarrow()) {
+        const ValueRange range = RangeOf(value);
+        if (Fits(range, type) && range.bits + range.mayBeNegative <= 64) return value;
+        return std::nullopt;
+    }
+    const Integer modulus = Integer{1} << type.width.most;
+    value &= modulus - 1;
+    return type.isSigned && value >= modulus / 2 ? value - modulus : value;
+}
+
+std::string DecimalText(Integer value) {
+    return value < 0 ? Join('-', static_cast<std::uint64_t>(-value)) : Join(static_cast<std::uint64_t>(value));
+}
+
+Value Literal(Integer value) {
+    Value literal{DecimalText(value), Form::Int64, RangeOf(value)};
+    if (value == std::numeric_limits<std::int64_t>::min()) {
+        literal.text = "int64(0x8000000000000000)";
+    } else if (literal.range.bits == 64) {
+        literal.text += "ULL";
+        literal.form = Form::UInt64;
+    } else if (literal.range.bits <= 31 && value != std::numeric_limits<std::int32_t>::min()) {
+        literal.form = Form::Int;
+    }
+    literal.isExact = literal.isConstexpr = true;
+    literal.isPrefixed = value < 0;
+    literal.known = value;
+    return literal;
+}
+
+Value Refusal(std::string_view reason) {
+    Value refusal{ErrorLine(reason) + "1", Form::Int, {1}};
+    refusal.isExact = refusal.isConstexpr = true;
+    return refusal;
+}
+
+Value Atom(std::string text, Form form, const DataType& type) {
+    Value value{std::move(text), form, RangeOf(type), true};
+    if (form == Form::ScUint || form == Form::ScInt || form == Form::ScBig) value.objectWidth = type.width.text;
+    return value;
+}
+
+Value ReadStored(std::string text, const Storage& storage) {
+    const DataType& type = storage.type;
+    switch (storage.holder) {
+        case Holder::Bool:
+            if (type.isSigned) return Atom(Join("(-int(", text, "))"), Form::Int, type);
+            return Atom(std::move(text), Form::Bool, type);
+        case Holder::Int: return Atom(std::move(text), Form::Int, type);
+        case Holder::Double: return Atom(std::move(text), Form::Real, type);
+        case Holder::Narrow: return Atom(std::move(text), type.isSigned ? Form::ScInt : Form::ScUint, type);
+        case Holder::Wide: return Atom(std::move(text), Form::ScBig, type);
+        case Holder::Flexible: return AsObject({std::move(text)}, type);
+        case Holder::Logic: return ReadStored(Join("yelt::known(", text, ')'), {type, Holder::Bool});
+        case Holder::LogicVector: {
+            Value bits = ReadStored(Join("yelt::known(", text, ')'), VectorStorageFor(Unsigned(type.width)));
+            return type.isSigned ? AsObject(bits, type) : bits;
+        }
+        default: return Refusal("An event has no value!");
+    }
+}
+
+std::string Enclosed(const Value& value) {
+    return value.outermost != VR_NONE_UNARY || value.isPrefixed ? Join('(', value.text, ')') : value.text;
+}
+
+Value AsScalar(Value value, Form scalar) {
+    if (value.form == scalar) return value;
+    const bool keepsValue = Fits(value.range, RangeOf(scalar));
+    const Value source = ConvertsToScalar(value.form) ? value : AsObject(value, Unsigned(64));
+    Value result = Called(ScalarName(scalar), source, scalar, keepsValue ? value.range : RangeOf(scalar));
+    result.isExact = value.isExact && keepsValue;
+    result.mayOverflow = value.mayOverflow;
+    result.known = value.known;
+    return result;
+}
+
+Value AsObject(const Value& value, const DataType& type) {
+    const bool isNarrow = type.width.IsNarrow();
+    std::string name = TypeText({type, isNarrow ? Holder::Narrow : Holder::Wide});
+    name.pop_back();
+    Value object = Atom(Join(name, '(', value.text, ')'),
+                        !isNarrow       ? Form::ScBig
+                        : type.isSigned ? Form::ScInt
+                                        : Form::ScUint,
+                        type);
+    if (value.known) object.known = Wrap(*value.known, type);
+    return object;
+}
+
+Value Exact(Value value, const DataType& type) {
+    if (type.isReal || value.isExact) return value;
+    if (value.mayOverflow || !Fits(value.range, type)) value = Cut(value, type);
+    value.isExact = true;
+    if (value.known) value.range = RangeOf(*value.known);
+    return value;
+}
+
+Value Reinterpret(Value value, const DataType& type) {
+    value.isExact = false;
+    if (value.known) value.known = Wrap(*value.known, type);
+    return Exact(std::move(value), type);
+}
+
+Value Extend(Value value, const DataType& own, const DataType& context) {
+    if (context.isReal) return AsReal(std::move(value));
+    if (context.isSigned || !value.range.mayBeNegative) return value;
+    if (!AreEqual(own.width, context.width)) return Reinterpret(std::move(value), Unsigned(own.width));
+    value.isExact = false;
+    if (value.known) value.known = Wrap(*value.known, context);
+    return value;
+}
+
+Value Truth(Value value) {
+    if (value.known) value.known = *value.known != 0;
+    if (ConvertsToScalar(value.form)) return value;
+    Value truth = Atom(Enclosed(value) + " != 0", Form::Bool, Unsigned(1));
+    truth.outermost = VR_NEQ_BINARY;
+    return truth;
+}
+
+Value AsReal(Value value) {
+    if (value.form == Form::Real) return value;
+    value.known.reset();
+    if (IsBig(value.form)) return {Enclosed(value) + ".to_double()", Form::Real};
+    return Carrier(value.form) == Form::Mixed ? AsScalar(std::move(value), Form::UInt64) : value;
+}
+
+Value Rounded(const Value& real) { return Called("yelt::round", real, Form::Int64, RangeOf(Form::Int64)); }
+
+Value AsCount(Value value) {
+    if (value.form == Form::Real) return Rounded(value);
+    if (IsBig(value.form)) return Called("yelt::saturate", value, Form::Int64, {63, value.range.mayBeNegative});
+    return Carrier(value.form) == Form::Mixed ? AsScalar(std::move(value), Form::UInt64) : value;
+}
+
+Value Choose(const Value& condition, Value one, Value other, const DataType& context) {
+    ValueRange range{std::max(one.range.bits, other.range.bits), one.range.mayBeNegative || other.range.mayBeNegative};
+    bool isExact = one.isExact && other.isExact;
+    // The branches of ?: must have one type, or both be scalars.
+    const bool areAlike = one.form == other.form &&
+                          (IsScalar(one.form) || (!one.objectWidth.empty() && one.objectWidth == other.objectWidth &&
+                                                  one.range.mayBeNegative == other.range.mayBeNegative));
+    Form form = one.form;
+    if (context.isReal) {
+        for (Value* branch : {&one, &other}) {
+            if (branch->form != Form::Real) *branch = Called("double", *branch, Form::Real, {});
+        }
+        form = Form::Real;
+    } else if (!areAlike && !context.width.IsNarrow() &&
+               (IsBig(one.form) || IsBig(other.form) || range.bits + range.mayBeNegative > 64)) {
+        one = AsObject(one, context);
+        other = AsObject(other, context);
+        form = Form::ScBig;
+        range = RangeOf(context);
+        isExact = true;
+    } else if (!areAlike) {
+        form = CommonCarrier(one.form, other.form);
+        const bool convertsItself = IsScalar(one.form) && IsScalar(other.form) && Fits(range, RangeOf(form));
+        if (!convertsItself) {
+            form = range.mayBeNegative ? Form::Int64 : Form::UInt64;
+            one = AsScalar(std::move(one), form);
+            other = AsScalar(std::move(other), form);
+        }
+        if (!Fits(range, RangeOf(form))) {
+            range = RangeOf(form);
+            isExact = false;
+        }
+    }
+    Value result{Join('(', condition.text, " ? ", one.text, " : ", other.text, ')'), form, range, isExact};
+    result.mayOverflow = one.mayOverflow || other.mayOverflow;
+    result.isConstexpr = condition.isConstexpr && one.isConstexpr && other.isConstexpr;
+    result.objectWidth = one.objectWidth;
+    if (condition.known) result.known = *condition.known != 0 ? one.known : other.known;
+    return result;
+}
+
+Value ForEitherSign(const DataType& type, FunctionRef<Value(const DataType&)> compute) {
+    if (type.signedIf.empty()) return compute(type);
+    Value ifSigned = compute({type.width, true});
+    Value ifUnsigned = compute({type.width, false});
+    if (ifSigned.text == ifUnsigned.text) return ifSigned;
+    Value condition = Atom(type.signedIf, Form::Bool, Unsigned(1));
+    condition.isConstexpr = true;
+    // One more bit holds the values of both signs.
+    const DataType either{Sum(type.width, Width::Of(type.width.most == 64 ? 0 : 1)), true};
+    return Choose(condition, std::move(ifSigned), std::move(ifUnsigned), either);
+}
+
+std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
+    if (storage.holder == Holder::Double) return AsReal(std::move(value)).text;
+    if (value.form == Form::Real) value = Rounded(value);
+    switch (storage.holder) {
+        case Holder::Bool: return LowestBitText(value);
+        case Holder::Int:
+            if (!ConvertsToScalar(value.form)) return AsObject(value, storage.type).text;
+            // A signal takes an int by reference, and a `static const int` member has no address.
+            if (receiver == Receiver::Signal && value.form == Form::Int && value.outermost == VR_NONE_UNARY &&
+                value.isConstexpr && value.text.find_first_not_of("-0123456789xabcdef") != std::string::npos) {
+                return Join("int(", value.text, ')');
+            }
+            return value.text;
+        default:
+            if (receiver == Receiver::Variable || IsAssignable(value.form, storage)) return value.text;
+            std::string name = TypeText(storage);
+            name.pop_back();
+            return Join(name, '(', value.text, ')');
+    }
+}
+
+}  // namespace yelt

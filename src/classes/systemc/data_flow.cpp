@@ -1,0 +1,467 @@
+#include "classes/systemc/data_flow.h"
+
+#include <set>
+
+#include "classes/systemc/assignment.h"
+#include "classes/systemc/display.h"
+#include "classes/systemc/expression.h"
+#include "classes/systemc/four_state.h"
+#include "classes/systemc/references.h"
+#include "support/options.h"
+
+namespace yelt {
+namespace {
+
+// Whether the value is a string literal, or a choice of them, and fits the variable.
+bool IsTextFor(const VIR_Expression& value, const VIR_Declaration& variable) {
+    if (const auto* choice = As<VIR_TrinaryExpression>(&value))
+        return IsTextFor(*choice->GetThenExp(), variable) && IsTextFor(*choice->GetElseExp(), variable);
+    const auto* literal = As<VIR_StringExpression>(&value);
+    return literal && literal->GetType().width.most <= variable.GetShape()->type.width.least;
+}
+
+bool IsWrite(Access::Kind kind) { return kind == Access::Blocking || kind == Access::Nonblocking; }
+
+// Keeps the first of each. The order follows the source, so that the output never depends on addresses.
+class AccessSet {
+public:
+    explicit AccessSet(std::vector<Access>& accesses) : accesses(accesses) {}
+
+    void Add(Access access) {
+        if (seen.emplace(access.variable, access.kind).second) accesses.push_back(access);
+    }
+
+private:
+    std::vector<Access>& accesses;
+    std::set<std::pair<const VIR_Declaration*, Access::Kind>> seen;
+};
+
+}  // namespace
+
+const Effects& Summarize(VIR_TaskDeclaration& routine) {
+    using Summary = VIR_TaskDeclaration::Summary;
+    if (routine.summary == Summary::InProgress) DataFlow::hasMetRecursion = true;
+    if (routine.summary != Summary::Missing || !routine.enclosingModule) return routine.effects;
+    routine.summary = Summary::InProgress;
+    DataFlow flow(*routine.enclosingModule, &routine);
+    flow.WalkRoutine();
+    routine.effects = flow.Finish();
+    routine.summary = Summary::Done;
+    return routine.effects;
+}
+
+void MarkFourStateTarget(VIR_Expression& target, const VIR_Expression& value) {
+    if (!HasHighImpedance(value)) return;
+    ForEachTarget(target, [](VIR_IdExpression& name) {
+        VIR_Declaration* variable = DeclarationOf(name);
+        if (variable && !Is<VIR_ParameterDeclaration>(variable) && !variable->GetShape()->type.isReal)
+            variable->isFourState = true;
+    });
+}
+
+DataFlow::History DataFlow::HistoryOf(VIR_Declaration* variable) const {
+    const auto found = histories.find(variable);
+    return found == histories.end() ? History() : found->second;
+}
+
+void DataFlow::Set(VIR_Declaration* variable, History history) {
+    undoLog.emplace_back(variable, std::exchange(histories[variable], history));
+}
+
+void DataFlow::EndPath(Fork& fork) {
+    const std::size_t first = fork.outcomes.size();
+    for (std::size_t index = fork.logSize; index < undoLog.size(); ++index)
+        fork.outcomes.emplace_back(undoLog[index].first, histories[undoLog[index].first]);
+    const auto path = fork.outcomes.begin() + static_cast<std::ptrdiff_t>(first);
+    std::sort(path, fork.outcomes.end(),
+              [](const Change& one, const Change& other) { return std::less<>()(one.first, other.first); });
+    fork.outcomes.erase(std::unique(path, fork.outcomes.end(),
+                                    [](const Change& one, const Change& other) { return one.first == other.first; }),
+                        fork.outcomes.end());
+    for (; undoLog.size() > fork.logSize; undoLog.pop_back()) histories[undoLog.back().first] = undoLog.back().second;
+    fork.waitAfter = fork.pathCount++ == 0 ? lastWait : std::min(fork.waitAfter, lastWait);
+    lastWait = fork.waitBefore;
+}
+
+void DataFlow::CloseFork(Fork& fork) {
+    const auto merge = [](History one, History other) {
+        return History{std::max(one.blockingAt, other.blockingAt), std::max(one.nonblockingAt, other.nonblockingAt),
+                       std::min(one.assignedAt, other.assignedAt)};
+    };
+    std::sort(fork.outcomes.begin(), fork.outcomes.end(),
+              [](const Change& one, const Change& other) { return std::less<>()(one.first, other.first); });
+    for (auto outcome = fork.outcomes.begin(); outcome != fork.outcomes.end();) {
+        auto [variable, history] = *outcome;
+        std::size_t paths = 0;
+        for (; outcome != fork.outcomes.end() && outcome->first == variable; ++outcome, ++paths)
+            history = merge(history, outcome->second);
+        Set(variable, paths < fork.pathCount ? merge(history, HistoryOf(variable)) : history);
+    }
+    lastWait = fork.waitAfter;
+}
+
+void DataFlow::CheckHazard(Access access) {
+    if (access.kind == Access::Trigger) {
+        // The processes that the event wakes run in this delta cycle.
+        for (const auto& [variable, history] : histories) variable->usage.isReadAtOnce |= history.blockingAt > lastWait;
+    } else if (access.kind == Access::Read) {
+        access.variable->usage.isReadAtOnce |= HistoryOf(access.variable).blockingAt > lastWait;
+    } else if (access.kind == Access::Blocking) {
+        access.variable->usage.isOvertaken |= HistoryOf(access.variable).nonblockingAt > lastWait;
+    }
+}
+
+void DataFlow::Record(Access access, VIR* origin, bool isWhole) {
+    CheckHazard(access);
+    History history = HistoryOf(access.variable);
+    steps.push_back({access, origin, lastWait, history.assignedAt, isWhole});
+    if (access.kind == Access::Read && history.assignedAt == 0) access.variable->usage.keepsValue = true;
+    if (!IsWrite(access.kind)) return;
+    (access.kind == Access::Blocking ? history.blockingAt : history.nonblockingAt) = ++clock;
+    if (isWhole && access.kind == Access::Blocking) history.assignedAt = clock;
+    Set(access.variable, history);
+}
+
+void DataFlow::Read(VIR_Expression* expression) {
+    if (!expression) return;
+    ForEachOperand(*expression, [&](VIR_Expression& operand) { Read(&operand); });
+    if (auto* call = As<VIR_FunctionCall>(expression)) {
+        if (call->calledFunction) Call(*call->calledFunction, *call);
+        if (call->GetIsSystem() && call->GetSystemName() == "random") effects.showsEachRun = true;
+    }
+    VIR_Declaration* variable = DeclarationOf(*expression);
+    if (!variable || Is<VIR_ParameterDeclaration>(variable)) return;
+    auto& name = Cast<VIR_IdExpression>(*expression);
+    name.isProcedural = true;
+    variable->usage.isUsedAsBits = variable->usage.isUsedAsBits || !name.isPrintedAsText;
+    variable->usage.keepsValue |= name.GetNext() != nullptr;
+    Record({variable, Access::Read}, expression);
+}
+
+void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR_Statement& statement, bool isText) {
+    ForEachTarget(target, [&](VIR_IdExpression& name) {
+        ForEachOperand(name, [&](VIR_Expression& index) {
+            Read(&index);
+            if (kind != Access::Nonblocking) return;
+            ForEachReference(index, [](VIR_IdExpression& read) {
+                if (VIR_Declaration* variable = DeclarationOf(read)) variable->usage.isIndexOfTarget = true;
+            });
+        });
+        VIR_Declaration* variable = DeclarationOf(name);
+        if (!variable || Is<VIR_ParameterDeclaration>(variable)) return;
+        const bool isPart = SelectsBits(name) && Reference(name).WritesPart();
+        Usage& usage = variable->usage;
+        usage.isWrittenInParts |= isPart;
+        usage.outlivesCopies |= routine || variable->localTo || name.GetNext();
+        usage.keepsValue |= name.GetNext() != nullptr;
+        (isText ? usage.holdsText : usage.isUsedAsBits) = true;
+        if (kind == Access::Nonblocking && !variable->isAutomatic) variable->markFlag = true;
+        Record({variable, kind}, &statement, !isPart && !variable->IsArray());
+    });
+}
+
+void DataFlow::Call(VIR_TaskDeclaration& callee, VIR& origin) {
+    callee.isCalled = callee.isCalled || &callee != routine;
+    callee.callsItself = callee.callsItself || &callee == routine;
+    const Effects& called = Summarize(callee);
+    for (const Access& access : called.early) {
+        CheckHazard(access);
+        if (!IsWrite(access.kind)) steps.push_back({access, nullptr, lastWait, 1, false});
+    }
+    const auto record = [&](const std::vector<Access>& writes) {
+        for (const Access& access : writes) {
+            const bool wasOvertaken = access.variable->usage.isOvertaken;
+            Record(access, &origin);
+            access.variable->usage.isOvertaken = wasOvertaken;
+        }
+    };
+    const int waitBefore = lastWait;
+    record(called.writes);
+    if (called.waits) {
+        // Only the writes after the callee's last wait are still unseen, and the caller's own if it may not wait.
+        lastWait = called.surelyWaits ? ++clock : waitBefore;
+        record(called.late);
+    }
+    effects.waits |= called.waits;
+    effects.hasDelay |= called.hasDelay;
+    effects.showsEachRun |= called.showsEachRun;
+    ++exits;
+}
+
+void DataFlow::Await(VIR_EventControl& event) {
+    if (auto* list = As<VIR_OREventControl>(&event)) {
+        for (VIR_EventControl* operand : {list->GetLeft(), list->GetRight()}) {
+            operand->isSensitivity = event.isSensitivity;
+            Await(*operand);
+            event.followsOwnWrite |= operand->followsOwnWrite;
+        }
+        return;
+    }
+    if (!std::exchange(event.isListed, true)) module.eventControls.push_back(&event);
+    module.design->hasEdgeEvents |= Is<VIR_EdgeEventControl>(&event);
+    if (!event.GetEvExp()) return;
+    MarkSignals(*event.GetEvExp());
+    WalkCalls(*event.GetEvExp());
+    ForEachReference(*event.GetEvExp(), [&](VIR_IdExpression& name) {
+        VIR_Declaration* variable = DeclarationOf(name);
+        if (!variable) return;
+        variable->usage.keepsValue = true;
+        event.followsOwnWrite |= variable->IsSignal() && HistoryOf(variable).blockingAt > lastWait;
+    });
+}
+
+void DataFlow::Pause(VIR_DelayControl* delay, VIR_EventControl* event) {
+    if (delay) Read(delay->GetDelayval1());
+    if (event) Await(*event);
+    if (!translatorOptions.keepDelays || (!delay && !event)) return;
+    effects.waits = true;
+    lastWait = ++clock;
+}
+
+void DataFlow::Loop(VIR_Expression* condition, VIR_Statement* body, VIR_Statement* step, bool mayBeSkipped) {
+    const std::size_t firstStep = steps.size();
+    Read(condition);
+    Fork fork = OpenFork();
+    ++loopDepth;
+    Walk(body);
+    Walk(step);
+    --loopDepth;
+    // The next round sees what this one left behind.
+    for (std::size_t index = firstStep; index < steps.size(); ++index) {
+        if (steps[index].lastWait <= fork.waitBefore) CheckHazard(steps[index].access);
+    }
+    EndPath(fork);
+    if (mayBeSkipped) EndPath(fork);
+    CloseFork(fork);
+}
+
+void DataFlow::CollectImplicitReads(VIR_EventControl* event, std::size_t firstStep, int since) {
+    if (!event || !event->GetIsWildcard()) return;
+    std::set<const VIR_Declaration*> ownWrites;
+    for (std::size_t index = firstStep; index < steps.size(); ++index) {
+        if (steps[index].access.kind == Access::Blocking) ownWrites.insert(steps[index].access.variable);
+    }
+    event->implicitReads.clear();
+    for (std::size_t index = firstStep; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        auto* name = As<VIR_IdExpression>(step.origin);
+        // What has been assigned since the event came can not bring a change from outside.
+        if (name && step.assignedAt <= since)
+            event->implicitReads.push_back({name, ownWrites.count(step.access.variable) != 0});
+    }
+}
+
+void DataFlow::WalkAssignment(VIR_Assignment& assignment) {
+    VIR_Expression& target = *assignment.GetLval();
+    VIR_Expression* value = assignment.GetExp();
+    auto* procedural = As<VIR_BlockingAssignment>(&assignment);
+    const bool isBlocking = !procedural || procedural->GetIsBlocking();
+    Read(value);
+    if (value) MarkFourStateTarget(target, *value);
+    if (procedural && !isBlocking && !translatorOptions.nonBlockingInProcess) {
+        // The delay holds nothing up, and an event only if the assignment gets no process of its own.
+        if (procedural->GetDcontrol()) Read(procedural->GetDcontrol()->GetDelayval1());
+        if (procedural->GetEcontrol()) Await(*procedural->GetEcontrol());
+        effects.waits |= procedural->GetEcontrol() && routine && translatorOptions.keepDelays;
+        if (routine) procedural->NoteUnsplit();
+    } else if (procedural) {
+        Pause(procedural->GetDcontrol(), procedural->GetEcontrol());
+    }
+    const VIR_Declaration* variable = target.GetKind() == NodeKind::IdExpression ? DeclarationOf(target) : nullptr;
+    Write(target, isBlocking ? Access::Blocking : Access::Nonblocking, assignment,
+          variable && value && IsTextFor(*value, *variable));
+}
+
+void DataFlow::WalkBlock(VIR_BlockOfStatement& block) {
+    if (!block.GetBlockid()) {
+        for (VIR_Statement* statement : Each(block.GetSts())) Walk(statement);
+        return;
+    }
+    Fork fork = OpenFork();
+    openBlocks.push_back(&block);
+    for (VIR_Statement* statement : Each(block.GetSts())) Walk(statement);
+    openBlocks.pop_back();
+    if (!block.isDisabled) return;
+    // Nothing in a block that can be left early is certain.
+    EndPath(fork);
+    EndPath(fork);
+    CloseFork(fork);
+}
+
+void DataFlow::WalkCase(VIR_CaseStatement& selection) {
+    Read(selection.GetSelector());
+    bool hasDefault = false;
+    for (VIR_CaseItem* item : Each(selection.GetItems())) {
+        hasDefault = hasDefault || !item->GetExps();
+        for (VIR_Expression* label : Each(item->GetExps())) Read(label);
+    }
+    Fork fork = OpenFork();
+    for (VIR_CaseItem* item : Each(selection.GetItems())) {
+        Walk(item->GetSt());
+        EndPath(fork);
+    }
+    if (!hasDefault) EndPath(fork);
+    CloseFork(fork);
+}
+
+void DataFlow::WalkLoop(VIR_LoopStatement& loop) {
+    if (auto* counted = As<VIR_ForLoopStatement>(&loop)) {
+        Walk(counted->GetInit());
+        return Loop(loop.GetCondition(), loop.GetSt(), counted->GetIter(), true);
+    }
+    if (loop.GetLtype() == VR_WHILE_LOOP) return Loop(loop.GetCondition(), loop.GetSt(), nullptr, true);
+    Read(loop.GetCondition());
+    const int exitsBefore = exits;
+    const bool waitedBefore = std::exchange(effects.waits, false);
+    Loop(nullptr, loop.GetSt(), nullptr, loop.GetCondition() && CountOf(*loop.GetCondition()).known.value_or(0) <= 0);
+    loop.isEndless = !loop.GetCondition() && !effects.waits && exits == exitsBefore;
+    effects.waits |= waitedBefore;
+}
+
+void DataFlow::WalkTimingControl(VIR_ProceduralTimingControl& control) {
+    Pause(control.GetDcontrol(), control.GetEcontrol());
+    effects.hasDelay |= control.GetDcontrol() && translatorOptions.keepDelays;
+    const std::size_t firstStep = steps.size();
+    const int since = clock;
+    Walk(control.GetSt());
+    CollectImplicitReads(control.GetEcontrol(), firstStep, since);
+}
+
+void DataFlow::WalkTaskCall(VIR_TaskEnable& enable) {
+    VIR_TaskDeclaration* task = enable.GetCalledTask();
+    if (!task) return;
+    const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();
+    const std::size_t count = std::min(formals.size(), SizeOf(enable.GetParams()));
+    for (std::size_t index = 0; index < count; ++index) {
+        if (formals[index]->GetPortType() != VR_OUTPUT_PORT) Read(enable.GetParams()->GetItem(index));
+    }
+    Call(*task, enable);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (formals[index]->GetPortType() != VR_INPUT_PORT)
+            Write(*enable.GetParams()->GetItem(index), Access::Blocking, enable);
+    }
+}
+
+void DataFlow::WalkSystemTask(VIR_TaskEnable& enable) {
+    const std::string& name = enable.GetSystemName();
+    effects.showsEachRun = true;
+    if (name == "finish" || name == "stop") {
+        ++exits;
+        module.design->finishesAtOnce |= lastWait == 0 && !isTriggered;
+    }
+    enable.enclosingRoutine = routine;
+    MarkTextArguments(enable);
+    for (std::size_t index = 0; index < SizeOf(enable.GetParams()); ++index) {
+        VIR_Expression& argument = *enable.GetParams()->GetItem(index);
+        if (enable.IsMonitor()) {
+            // It prints at the end of the time step, when every write shows.
+            WalkCalls(argument);
+            MarkSignals(argument);
+            ForEachReference(argument, [](VIR_IdExpression& read) {
+                if (VIR_Declaration* variable = DeclarationOf(read)) variable->usage.keepsValue = true;
+            });
+        } else if (name == "readmemh" && index == 1) {
+            Write(argument, Access::Blocking, enable);
+        } else {
+            Read(&argument);
+        }
+    }
+    if (enable.IsMonitor() && !std::exchange(enable.isListed, true)) module.monitors.push_back(&enable);
+    if (loopDepth == 0) latestStatement = &enable;
+}
+
+void DataFlow::Walk(VIR_Statement* statement) {
+    if (!statement) return;
+    latestStatement = nullptr;
+    if (auto* assignment = As<VIR_Assignment>(statement)) {
+        WalkAssignment(*assignment);
+    } else if (auto* block = As<VIR_BlockOfStatement>(statement)) {
+        WalkBlock(*block);
+    } else if (auto* conditional = As<VIR_ConditionalStatement>(statement)) {
+        Read(conditional->GetCondition());
+        Fork fork = OpenFork();
+        for (VIR_Statement* branch : {conditional->GetThenSt(), conditional->GetElseSt()}) {
+            Walk(branch);
+            EndPath(fork);
+        }
+        CloseFork(fork);
+    } else if (auto* selection = As<VIR_CaseStatement>(statement)) {
+        WalkCase(*selection);
+    } else if (auto* loop = As<VIR_LoopStatement>(statement)) {
+        WalkLoop(*loop);
+    } else if (auto* control = As<VIR_ProceduralTimingControl>(statement)) {
+        WalkTimingControl(*control);
+    } else if (auto* wait = As<VIR_WaitStatement>(statement)) {
+        MarkSignals(*wait->GetCondition());
+        Read(wait->GetCondition());
+        effects.waits = true;
+        Walk(wait->GetSt());
+    } else if (auto* enable = As<VIR_TaskEnable>(statement)) {
+        enable->GetIsSystem() ? WalkSystemTask(*enable) : WalkTaskCall(*enable);
+    } else if (auto* trigger = As<VIR_EventStatement>(statement)) {
+        Read(trigger->GetEvent());
+        Record({nullptr, Access::Trigger}, statement);
+        effects.showsEachRun = true;
+    } else if (auto* disable = As<VIR_DisableStatement>(statement)) {
+        disable->leavesEnclosingBlock =
+            std::find(openBlocks.begin(), openBlocks.end(), disable->disabledBlock) != openBlocks.end();
+        if (disable->leavesEnclosingBlock) disable->disabledBlock->isDisabled = true;
+        ++exits;
+    }
+}
+
+void DataFlow::WalkAlways(VIR_Statement* statement) {
+    auto* control = As<VIR_ProceduralTimingControl>(statement);
+    if (!control) return Loop(nullptr, statement, nullptr, false);
+    VIR_EventControl* event = control->GetEcontrol();
+    if (!event) return WalkTimingControl(*control);
+    event->isSensitivity = isTriggered = true;
+    Await(*event);
+    Walk(control->GetSt());
+    CollectImplicitReads(event, 0, 0);
+}
+
+void DataFlow::WalkRoutine() {
+    const std::vector<VIR_SignalDeclaration*> arguments = routine->GetArguments();
+    for (VIR_SignalDeclaration* argument : arguments) {
+        if (argument->GetPortType() != VR_OUTPUT_PORT) Record({argument, Access::Blocking}, routine, true);
+    }
+    Walk(routine->GetSt());
+    latestStatement = nullptr;
+    for (VIR_SignalDeclaration* argument : arguments) {
+        if (argument->GetPortType() != VR_INPUT_PORT) Record({argument, Access::Read}, routine);
+    }
+    if (Is<VIR_FunctionDeclaration>(routine)) Record({routine, Access::Read}, routine);
+}
+
+void DataFlow::WalkCalls(VIR_Expression& expression) {
+    ForEachOperand(expression, [&](VIR_Expression& operand) { WalkCalls(operand); });
+    if (auto* call = As<VIR_FunctionCall>(&expression); call && call->calledFunction)
+        Call(*call->calledFunction, *call);
+    if (VIR_Declaration* variable = DeclarationOf(expression)) {
+        variable->usage.isUsedAsBits =
+            variable->usage.isUsedAsBits || !Cast<VIR_IdExpression>(expression).isPrintedAsText;
+    }
+}
+
+Effects DataFlow::Finish() {
+    if (latestStatement) latestStatement->isLastStatement = true;
+    effects.surelyWaits = lastWait != 0;
+    if (!routine) return effects;
+    AccessSet early(effects.early);
+    AccessSet writes(effects.writes);
+    AccessSet late(effects.late);
+    for (const Step& step : steps) {
+        const auto [variable, kind] = step.access;
+        // What lives only during the call is nothing to the caller.
+        if (variable && variable->localTo && !variable->markFlag) continue;
+        if (step.lastWait == 0) early.Add(step.access);
+        if (!IsWrite(kind)) continue;
+        writes.Add(step.access);
+        const History history = HistoryOf(variable);
+        if ((kind == Access::Blocking ? history.blockingAt : history.nonblockingAt) > lastWait) late.Add(step.access);
+    }
+    return effects;
+}
+
+}  // namespace yelt

@@ -1,0 +1,103 @@
+// Follows the statements of a process or a routine in order, to find which writes a read can see and what waits.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "classes/nodes.h"
+
+namespace yelt {
+
+class DataFlow {
+public:
+    // `routine` is the task or function that the statements stand in, if any.
+    DataFlow(VIR_ModuleDeclaration& module, VIR_TaskDeclaration* routine) : module(module), routine(routine) {}
+
+    void Walk(VIR_Statement* statement);
+    // The statement of an always block, which runs again when it ends.
+    void WalkAlways(VIR_Statement* statement);
+    void WalkRoutine();
+    // Notes the calls in an expression that stands outside any process.
+    void WalkCalls(VIR_Expression& expression);
+
+    Effects Finish();
+
+    struct Step {
+        Access access;
+        VIR* origin;     // the reference that is read, or the statement that writes
+        int lastWait;    // the time of the last wait that is certain to come before it
+        int assignedAt;  // likewise of the last assignment to all of the variable
+        bool isWhole;
+    };
+
+    const std::vector<Step>& GetSteps() const { return steps; }
+
+    // Whether a routine was called while its own effects were still being worked out.
+    static inline bool hasMetRecursion = false;
+
+private:
+    // When each kind of write last happened, on a clock that counts the steps. The first two may have happened on
+    // some path to here, the third on all of them.
+    struct History {
+        int blockingAt = 0;
+        int nonblockingAt = 0;
+        int assignedAt = 0;
+    };
+
+    using Change = std::pair<VIR_Declaration*, History>;
+
+    // Paths of which exactly one is taken.
+    struct Fork {
+        std::size_t logSize;
+        int waitBefore;
+        int waitAfter = 0;
+        std::size_t pathCount = 0;
+        std::vector<Change> outcomes{};
+    };
+
+    Fork OpenFork() const { return {undoLog.size(), lastWait}; }
+    void EndPath(Fork& fork);
+    void CloseFork(Fork& fork);
+    void Set(VIR_Declaration* variable, History history);
+    History HistoryOf(VIR_Declaration* variable) const;
+
+    void CheckHazard(Access access);
+    void Record(Access access, VIR* origin, bool isWhole = false);
+    void Read(VIR_Expression* expression);
+    void Write(VIR_Expression& target, Access::Kind kind, VIR_Statement& statement, bool isText = false);
+    void Call(VIR_TaskDeclaration& callee, VIR& origin);
+    void Pause(VIR_DelayControl* delay, VIR_EventControl* event);
+    void Await(VIR_EventControl& event);
+    void Loop(VIR_Expression* condition, VIR_Statement* body, VIR_Statement* step, bool mayBeSkipped);
+    void CollectImplicitReads(VIR_EventControl* event, std::size_t firstStep, int since);
+
+    void WalkAssignment(VIR_Assignment& assignment);
+    void WalkBlock(VIR_BlockOfStatement& block);
+    void WalkCase(VIR_CaseStatement& selection);
+    void WalkLoop(VIR_LoopStatement& loop);
+    void WalkTimingControl(VIR_ProceduralTimingControl& control);
+    void WalkTaskCall(VIR_TaskEnable& enable);
+    void WalkSystemTask(VIR_TaskEnable& enable);
+
+    VIR_ModuleDeclaration& module;
+    VIR_TaskDeclaration* routine;
+    Effects effects;
+    std::vector<Step> steps;
+    std::unordered_map<VIR_Declaration*, History> histories;
+    std::vector<Change> undoLog;
+    std::vector<VIR_BlockOfStatement*> openBlocks;
+    VIR_TaskEnable* latestStatement = nullptr;  // if it is a system task outside any loop
+    bool isTriggered = false;
+    int clock = 0;
+    int lastWait = 0;
+    int loopDepth = 0;
+    int exits = 0;  // the disable and $finish statements so far
+};
+
+// Works out the effects of a task or function, unless that has been done.
+const Effects& Summarize(VIR_TaskDeclaration& routine);
+
+// Makes the target four-state if the value can be z.
+void MarkFourStateTarget(VIR_Expression& target, const VIR_Expression& value);
+
+}  // namespace yelt

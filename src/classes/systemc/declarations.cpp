@@ -1,0 +1,271 @@
+// Nets, ports and variables: their shape, their SystemC type, and their declaration.
+#include "classes/systemc/assignment.h"
+#include "classes/systemc/expression.h"
+#include "classes/systemc/references.h"
+
+namespace yelt {
+namespace {
+
+struct Bounds {
+    const VIR_Expression* msb = nullptr;
+    const VIR_Expression* lsb = nullptr;
+};
+
+struct Written {
+    Bounds bounds;
+    bool isSigned = false;
+    VariableType keyword = VR_NONE_VARIABLE;
+};
+
+VariableType KeywordOf(ReturnType result) {
+    switch (result) {
+        case VR_INTEGER_RET: return VR_INTEGER_VARIABLE;
+        case VR_REAL_RET:
+        case VR_REALTIME_RET: return VR_REAL_VARIABLE;
+        case VR_TIME_RET: return VR_TIME_VARIABLE;
+        default: return VR_REG_VARIABLE;
+    }
+}
+
+// The type as the source gives it.
+Written WrittenType(const VIR& declaration) {
+    if (const auto* net = As<VIR_NetDeclaration>(&declaration))
+        return {{net->GetMsb(), net->GetLsb()}, net->GetIsSigned()};
+    if (const auto* port = As<VIR_SignalDeclaration>(&declaration))
+        return {{port->GetMsb(), port->GetLsb()}, port->GetIsSigned(), port->GetVarType()};
+    if (const auto* reg = As<VIR_RegisterDeclaration>(&declaration))
+        return {{reg->GetMsb(), reg->GetLsb()}, reg->GetIsSigned(), VR_REG_VARIABLE};
+    if (const auto* variable = As<VIR_VariableDeclaration>(&declaration)) return {{}, false, variable->GetVarType()};
+    if (const auto* parameter = As<VIR_ParameterDeclaration>(&declaration))
+        return {{parameter->GetMsb(), parameter->GetLsb()}, parameter->GetIsSigned()};
+    if (const auto* function = As<VIR_FunctionDeclaration>(&declaration))
+        return {{function->GetRmsb(), function->GetRlsb()}, function->GetIsSigned(), KeywordOf(function->GetRetType())};
+    return {};
+}
+
+const VIR_List<VIR_Range>* DimensionsOf(const VIRBase_Declaration& declaration) {
+    const auto* name = As<VIR_RegisterIdentifier>(declaration.GetNameNode());
+    return name ? name->GetRanges() : nullptr;
+}
+
+// The range of the bits, then those of the dimensions.
+std::vector<Bounds> AllBounds(const VIR2SystemC_Declaration& declaration) {
+    std::vector<Bounds> all{WrittenType(Cast<VIR_Declaration>(declaration)).bounds};
+    for (const VIR_Range* range : Each(DimensionsOf(declaration))) all.push_back({range->GetMsb(), range->GetLsb()});
+    return all;
+}
+
+// `spans` are the values of msb - lsb in the design's instances.
+Axis MeasureAxis(Bounds bounds, const Extremes& spans, bool isDimension) {
+    Value msb = CountOf(*bounds.msb);
+    Value lsb = CountOf(*bounds.lsb);
+    const bool isKnown = msb.known && lsb.known;
+    if (!isKnown && spans.least < 0 && spans.greatest > 0)
+        return {{Refusal("Range ascends in one instance and descends in another!").text}, lsb};
+    const bool isNotedEitherWay = spans.least < 0 || spans.greatest > 0;
+    const bool ascends = isKnown ? *msb.known < *lsb.known : isNotedEitherWay ? spans.least < 0 : msb.known.has_value();
+    const bool isNarrow = !isDimension && std::max(spans.greatest, -spans.least) < 64;
+    const int most = isNarrow ? 64 : isDimension ? Width::unbounded : widestVector;
+    Width size = ascends ? SpanWidth(*bounds.lsb, *bounds.msb, most) : SpanWidth(*bounds.msb, *bounds.lsb, most);
+    return {std::move(size), isDimension && ascends ? std::move(msb) : std::move(lsb), ascends && !isDimension};
+}
+
+std::string DimensionsText(const Shape& shape) {
+    std::string text;
+    for (const Axis& dimension : shape.dimensions) Append(text, '[', dimension.size.text, ']');
+    return text;
+}
+
+void EmitSupply(const VIR2SystemC_Declaration& net) {
+    const NetType type = net.GetResolvedNetType();
+    if (!net.IsSupply() || !net.enclosingModule || net.IsArray()) return;
+    const Storage storage = net.GetStorage();
+    const Source level(TypedValue{Signed(32), Literal(type == VR_SUPPLY0_NET ? 0 : storage.type.width.Is(1) ? 1 : -1)});
+    net.enclosingModule->text.signalHandlerBody.Line(2, net.cppName, " = ", level.TextFor(storage, Receiver::Signal),
+                                                     ';');
+}
+
+}  // namespace
+
+Shape VIR2SystemC_Declaration::MeasureShape() const {
+    const Written written = WrittenType(Cast<VIR_Declaration>(*this));
+    const auto spanAt = [&](std::size_t axis) { return axis < spans.size() ? spans[axis] : Extremes(); };
+    Shape measured{{{}, written.isSigned}, {{}, Literal(0)}, {}};
+    if (std::exchange(isBeingMeasured, true))
+        return {Unsigned(Width{Refusal("Range must be constant!").text}), measured.bits, {}};
+    if (written.keyword == VR_INTEGER_VARIABLE) {
+        measured.type = Signed(32);
+    } else if (written.keyword == VR_TIME_VARIABLE) {
+        measured.type = Unsigned(64);
+    } else if (written.keyword == VR_REAL_VARIABLE || written.keyword == VR_REALTIME_VARIABLE) {
+        measured.type = RealType();
+    } else if (written.bounds.msb && written.bounds.lsb) {
+        measured.bits = MeasureAxis(written.bounds, spanAt(0), false);
+        measured.type.width = measured.bits.size;
+    }
+    measured.bits.size = measured.type.width;
+    for (const VIR_Range* range : Each(DimensionsOf(*this))) {
+        measured.dimensions.push_back(
+            MeasureAxis({range->GetMsb(), range->GetLsb()}, spanAt(measured.dimensions.size() + 1), true));
+    }
+    isBeingMeasured = false;
+    return measured;
+}
+
+std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
+    const bool isBound = enclosingModule && enclosingModule->isBound;
+    if (shape && !isBound) return shape;
+    // Most nets of a netlist are plain bits.
+    static const auto plainBit = std::make_shared<const Shape>(Shape{{}, {{}, Literal(0)}, {}});
+    if (const auto* net = As<VIR_NetDeclaration>(this); net && !net->GetMsb() && !net->GetIsSigned() && !IsArray())
+        return shape = plainBit;
+
+    Shape measured = MeasureShape();
+    if (const auto* parameter = As<VIR_ParameterDeclaration>(this)) {
+        measured.type = parameter->GetMeaning().type;
+        measured.bits.size = measured.type.width;
+    }
+    auto result = std::make_shared<const Shape>(std::move(measured));
+    if (!isBound) shape = result;
+    return result;
+}
+
+Storage VIR2SystemC_Declaration::GetStorage() const {
+    const VariableType keyword =
+        Is<VIR_NetDeclaration>(this) ? VR_NONE_VARIABLE : WrittenType(Cast<VIR_Declaration>(*this)).keyword;
+    Storage storage = StorageFor(GetShape()->type, isFourState);
+    if (keyword == VR_EVENT_VARIABLE) storage.holder = Holder::Event;
+    if (keyword == VR_INTEGER_VARIABLE && !isFourState) storage.holder = Holder::Int;
+    if (isStringValued) storage.holder = Holder::String;
+    return storage;
+}
+
+void VIR2SystemC_Declaration::NoteRanges(bool isInstantiated) {
+    const std::vector<Bounds> all = AllBounds(*this);
+    spans.resize(all.size());
+    for (std::size_t axis = 0; axis < all.size(); ++axis) {
+        if (!all[axis].msb || !all[axis].lsb) continue;
+        const Value msb = CountOf(*all[axis].msb);
+        const Value lsb = CountOf(*all[axis].lsb);
+        if (!msb.known || !lsb.known) continue;
+        // A default that the design never uses is often a mere 0, which would turn [W-1:0] around.
+        const Integer span = *msb.known - *lsb.known;
+        const bool turnsAround = (span < 0 && spans[axis].least >= 0) || (span > 0 && spans[axis].least < 0);
+        if (isInstantiated || !spans[axis].isNoted || !turnsAround) spans[axis].Note(span);
+    }
+}
+
+bool VIR2SystemC_Declaration::IsPort() const { return Is<VIR_SignalDeclaration>(this) && !localTo; }
+
+bool VIR2SystemC_Declaration::IsNet() const {
+    return Is<VIR_NetDeclaration>(this) ||
+           (IsPort() && Cast<VIR_SignalDeclaration>(*this).GetVarType() == VR_NONE_VARIABLE);
+}
+
+bool VIR2SystemC_Declaration::IsSignal() const {
+    if (Is<VIR_NetDeclaration>(this) || IsPort()) return true;
+    const auto* variable = As<VIR_VariableDeclaration>(this);
+    return markFlag && !(variable && variable->GetVarType() == VR_EVENT_VARIABLE);
+}
+
+bool VIR2SystemC_Declaration::IsArray() const { return SizeOf(DimensionsOf(*this)) != 0; }
+
+bool VIR2SystemC_Declaration::IsSupply() const {
+    return GetResolvedNetType() == VR_SUPPLY0_NET || GetResolvedNetType() == VR_SUPPLY1_NET;
+}
+
+bool VIR2SystemC_Declaration::IsWired() const {
+    const NetType type = GetResolvedNetType();
+    return type == VR_WAND_NET || type == VR_TRIAND_NET || type == VR_WOR_NET || type == VR_TRIOR_NET;
+}
+
+bool VIR2SystemC_Declaration::IsPromoted() const {
+    return localTo && !isAutomatic && (markFlag || usage.keepsValue || GetInitialValue());
+}
+
+VIR_Expression* VIR2SystemC_Declaration::GetInitialValue() const {
+    const auto* name = As<VIR_RegisterIdentifier>(GetNameNode());
+    return name ? name->GetExp() : nullptr;
+}
+
+VIR_DelayControl* VIR2SystemC_Declaration::GetNetDelay() const {
+    if (const auto* port = As<VIR_SignalDeclaration>(this)) return port->netDelay.get();
+    const auto* net = As<VIR_NetDeclaration>(this);
+    return net ? net->GetDelay() : nullptr;
+}
+
+NetType VIR2SystemC_Declaration::GetResolvedNetType() const {
+    if (!IsNet()) return VR_NONE_NET;
+    return IsPort() ? Cast<VIR_SignalDeclaration>(*this).GetNetType() : Cast<VIR_NetDeclaration>(*this).GetNetType();
+}
+
+void VIR2SystemC_Declaration::EmitVariable(Output& out, EmitMode mode, int indent) const {
+    const Storage storage = GetStorage();
+    // Four-state nets resolve their drivers. A four-state variable has the value that was written last.
+    const bool hasManyWriters = usage.writers.areMany && !(IsNet() && isFourState);
+    const char* zero = mode == EmitMode::DeclareLocal && usage.keepsValue && StartsUndefined(storage) ? "{}" : "";
+    out.Line(indent, IsSignal() ? SignalTypeText(storage, hasManyWriters) : TypeText(storage), '\t', GetStorageName(),
+             DimensionsText(*GetShape()), zero, ';');
+    if (mode == EmitMode::DeclareMember) EmitInitialValue();
+}
+
+// In the constructor, so that it is there before any process runs.
+void VIR2SystemC_Declaration::EmitInitialValue() const {
+    if (!enclosingModule) return;
+    Output& out = enclosingModule->text.initialValues;
+    const Storage storage = GetStorage();
+    const std::string& name = GetStorageName();
+    if (const VIR_Expression* value = GetInitialValue()) {
+        const std::string text = Source(*value).TextFor(storage, IsSignal() ? Receiver::Signal : Receiver::Variable);
+        if (IsPort() && storageName.empty()) return out.Line(2, name, ".initialize(", text, ");");
+        out.Line(2, name, " = ", text, ';');
+    } else if (!IsSignal() && StartsUndefined(storage)) {
+        if (IsArray()) return out.Line(2, "memset(", name, ", 0, sizeof ", name, ");");
+        out.Line(2, name, " = 0;");
+    } else if (isFourState && IsNet() && !IsPort() && !IsArray() && usage.drivers == 0 && lookupCount != 0) {
+        out.Line(2, name, " = ", TypeText(storage), "(SC_LOGIC_Z);");
+    }
+}
+
+void VIR2SystemC_NetDeclaration::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList&) {
+    if (mode != EmitMode::DeclareMember) return;
+    EmitVariable(out, mode, indent);
+    EmitSupply(*this);
+}
+
+void VIR2SystemC_StorageNetDeclaration::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
+    if (GetNetType() != VR_TRIREG_NET) return VIR2SystemC_NetDeclaration::EmitDeclarations(out, mode, indent, names);
+    if (mode == EmitMode::DeclareMember) VIR2SystemC::EmitDeclarations(out, mode, indent, names);
+}
+
+void VIR2SystemC_VariableDeclaration::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList&) {
+    if (mode == EmitMode::DeclareMember || (mode == EmitMode::DeclareLocal && !IsPromoted()))
+        EmitVariable(out, mode, indent);
+}
+
+void VIR2SystemC_PortDeclaration::EmitDeclarations(Output& out, EmitMode, int, NameList&) {
+    out.Add(ErrorLine("Port must be a plain name with a declared direction!"));
+}
+
+void VIR2SystemC_SignalDeclaration::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList&) {
+    switch (mode) {
+        case EmitMode::ArgumentType: return out.Add(DeclaratorText(GetStorage()));
+        case EmitMode::CollectSensitivity: return out.Add(" << ", cppName);
+        case EmitMode::DeclareMember: return EmitPort(out, indent);
+        default: return;
+    }
+}
+
+void VIR2SystemC_SignalDeclaration::EmitPort(Output& out, int indent) const {
+    if (GetResolvedNetType() == VR_TRIREG_NET) out.Add(ErrorLine("VIR_StorageNetDeclaration not converted!"));
+    out.Line(indent, PortTypeText(GetStorage(), GetPortType()), '\t', cppName, ';');
+    if (GetPortType() != VR_INPUT_PORT) EmitSupply(*this);
+    if (storageName.empty()) return EmitInitialValue();
+    // Each process that wrote to the port would be a driver of its own.
+    EmitVariable(out, EmitMode::DeclareMember, indent);
+    enclosingModule->text.signalHandlerBody.Line(2, cppName, " = ", storageName, ".read();");
+    enclosingModule->text.signalHandlerSensitivity.Add(" << ", storageName);
+    enclosingModule->text.sensitivityNames.Add(storageName);
+}
+
+}  // namespace yelt

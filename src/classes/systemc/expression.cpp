@@ -1,0 +1,191 @@
+#include "classes/systemc/expression.h"
+
+#include <cctype>
+
+#include "classes/systemc/references.h"
+#include "support/message_report.h"
+
+namespace yelt {
+namespace {
+
+void VisitAll(const VIR_List<VIR_Expression>* list, FunctionRef<void(VIR_Expression&)> visit) {
+    for (VIR_Expression* element : Each(list)) visit(*element);
+}
+
+void VisitSelects(const VIR_IdExpression& name, FunctionRef<void(VIR_Expression&)> visit) {
+    const VIR_IdExpression& last = LastComponent(name);
+    if (const auto* indexed = As<VIR_IdIndexed>(&last)) VisitAll(indexed->GetIndexes(), visit);
+    if (const auto* part = As<VIR_IdVectored>(&last)) {
+        VisitAll(part->GetIndexes(), visit);
+        visit(*part->GetMsb());
+        visit(*part->GetLsb());
+    }
+}
+
+void EmitName(Output& out, VIR_Expression& target) {
+    if (const auto* name = As<VIR_IdExpression>(&target)) return out.Add(name->GetNameText());
+    const char* separator = "";
+    ForEachOperand(target, [&](VIR_Expression& element) {
+        out.Add(std::exchange(separator, "_"));
+        EmitName(out, element);
+    });
+}
+
+void EmitEvents(Output& out, VIR_Expression& expression) {
+    NameList seen;
+    ForEachReference(expression, [&](VIR_IdExpression& name) {
+        const std::string event = ChangeEventText(Reference(name));
+        const char* separator = seen.IsEmpty() ? "" : " | ";
+        if (!event.empty() && seen.Add(event)) out.Add(separator, event);
+    });
+}
+
+std::string Emitted(VIR_Expression& expression, EmitMode mode) {
+    Output out;
+    expression.EmitDefinitions(out, mode, 0, emptyNameList);
+    return out.Text();
+}
+
+}  // namespace
+
+void VIR2SystemC_Expression::EmitDeclarations(Output& out, EmitMode mode, int, NameList& names) {
+    auto& self = Cast<VIR_Expression>(*this);
+    switch (mode) {
+        case EmitMode::MarkPass:
+            return ForEachReference(self, [](VIR_IdExpression& name) { MarkSignal(DeclarationOf(name)); });
+        case EmitMode::CollectSensitivity:
+            return ForEachReference(self,
+                                    [&](VIR_IdExpression& name) { CollectSensitivity(out, Reference(name), names); });
+        default: return;
+    }
+}
+
+void VIR2SystemC_Expression::EmitDefinitions(Output& out, EmitMode mode, int, NameList&) {
+    auto& self = Cast<VIR_Expression>(*this);
+    switch (mode) {
+        case EmitMode::EmitName: return EmitName(out, self);
+        case EmitMode::EventExpression: return EmitEvents(out, self);
+        default: return out.Add(OwnValue(self).text);
+    }
+}
+
+DataType VIR2SystemC_MinTypMax::GetType() const { return GetTypical()->GetType(); }
+
+Value VIR2SystemC_MinTypMax::GetValue(const DataType& context) const {
+    if (GetExp1() && !std::exchange(isReported, true)) Report(message::typicalValueSelected, GetLocation());
+    return ValueIn(*GetTypical(), context);
+}
+
+void ForEachOperand(const VIR_Expression& expression, FunctionRef<void(VIR_Expression&)> visit) {
+    if (const auto* name = As<VIR_IdExpression>(&expression)) return VisitSelects(*name, visit);
+    if (const auto* call = As<VIR_FunctionCall>(&expression)) return VisitAll(call->GetActuals(), visit);
+    if (const auto* triple = As<VIR_MinTypMax>(&expression)) return visit(*triple->GetTypical());
+    if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
+        if (concatenation->GetReplication()) visit(*concatenation->GetReplication());
+        return VisitAll(concatenation->GetExps(), visit);
+    }
+    expression.ForEachChild([&](VIR& operand) { visit(Cast<VIR_Expression>(operand)); });
+}
+
+void ForEachReference(VIR_Expression& expression, FunctionRef<void(VIR_IdExpression&)> visit) {
+    if (auto* name = As<VIR_IdExpression>(&expression)) visit(*name);
+    ForEachOperand(expression, [&](VIR_Expression& operand) { ForEachReference(operand, visit); });
+}
+
+bool IsConstant(const VIR_Expression& expression) {
+    const auto* call = As<VIR_FunctionCall>(&expression);
+    bool isConstant =
+        call ? call->IsConversion()
+             : !Is<VIR_IdExpression>(&expression) || Is<VIR_ParameterDeclaration>(DeclarationOf(expression));
+    ForEachOperand(expression, [&](VIR_Expression& operand) { isConstant = isConstant && IsConstant(operand); });
+    return isConstant;
+}
+
+bool ContainsCall(const VIR_Expression& expression) {
+    const auto* call = As<VIR_FunctionCall>(&expression);
+    bool found = call && !call->GetIsSystem();
+    ForEachOperand(expression, [&](VIR_Expression& operand) { found = found || ContainsCall(operand); });
+    return found;
+}
+
+bool IsPlaceholder(const VIR_Expression* expression) {
+    const auto* name = As<VIR_IdExpression>(expression);
+    return !expression || (name && name->GetNameText() == notConnected);
+}
+
+Value ValueIn(const VIR_Expression& expression, const DataType& context) {
+    // An integer operand of a real operator is computed by itself and then converted.
+    if (context.isReal && !expression.GetType().isReal) return AsReal(OwnValue(expression));
+    return expression.GetValue(context);
+}
+
+Value OwnValue(const VIR_Expression& expression) {
+    return ForEitherSign(expression.GetType(),
+                         [&](const DataType& type) { return Exact(expression.GetValue(type), type); });
+}
+
+Value ValueFor(const VIR_Expression& expression, const DataType& type, const DataType& target) {
+    if (type.isReal) return ValueIn(expression, type);
+    DataType context = type;
+    if (!target.isReal) context.width = Widest(type.width, target.width);
+    return ForEitherSign(context, [&](const DataType& signedOrNot) {
+        Value value = expression.GetValue(signedOrNot);
+        return target.isReal ? Exact(std::move(value), signedOrNot) : value;
+    });
+}
+
+Value TruthOf(const VIR_Expression& expression) { return Truth(OwnValue(expression)); }
+
+Value CountOf(const VIR_Expression& expression) {
+    return AsCount(ForEitherSign(expression.GetType(), [&](const DataType& type) {
+        Value value = expression.GetValue(type);
+        value.mayOverflow = false;
+        return Exact(std::move(value), type);
+    }));
+}
+
+Value WidthValue(const Width& width) {
+    if (width.IsKnown()) return Literal(width.least);
+    Value value{Join("int(", width.text, ')'), Form::Int, RangeOf(Integer{width.most}), true};
+    value.isConstexpr = true;
+    return value;
+}
+
+std::string ValueText(VIR_Expression& expression) { return Emitted(expression, EmitMode::EmitValue); }
+
+std::string EventText(VIR_Expression& expression) { return Emitted(expression, EmitMode::EventExpression); }
+
+std::string NameText(VIR_Expression& expression) { return Emitted(expression, EmitMode::EmitName); }
+
+std::string AsName(std::string text) {
+    for (char& character : text) {
+        if (!std::isalnum(static_cast<unsigned char>(character))) character = '_';
+    }
+    return text;
+}
+
+void MarkSignals(VIR_Expression& expression) {
+    Output unused;
+    expression.EmitDeclarations(unused, EmitMode::MarkPass, 0, emptyNameList);
+}
+
+std::string QuotedText(std::string_view characters) {
+    std::string text = "\"";
+    for (const char character : characters) {
+        const auto code = static_cast<unsigned char>(character);
+        if (character == '\n') {
+            text += "\\n";
+        } else if (character == '\t') {
+            text += "\\t";
+        } else if (character == '"' || character == '\\') {
+            Append(text, '\\', character);
+        } else if (code < ' ' || code > '~') {
+            Append(text, '\\', code >> 6, code >> 3 & 7, code & 7);
+        } else {
+            text += character;
+        }
+    }
+    return text + '"';
+}
+
+}  // namespace yelt

@@ -1,0 +1,180 @@
+#include "classes/systemc/four_state.h"
+
+#include "classes/systemc/expression.h"
+#include "classes/systemc/references.h"
+#include "classes/systemc/routines.h"
+
+namespace yelt {
+namespace {
+
+// Whether the test holds for the expression or for a part of it that x and z pass through.
+bool AnyPassedOn(const VIR_Expression& expression, FunctionRef<bool(const VIR_Expression&)> test) {
+    if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
+        return AnyPassedOn(*choice->GetThenExp(), test) || AnyPassedOn(*choice->GetElseExp(), test);
+    }
+    if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
+        const Each elements(concatenation->GetExps());
+        return std::any_of(elements.begin(), elements.end(),
+                           [&](const VIR_Expression* element) { return AnyPassedOn(*element, test); });
+    }
+    return test(expression);
+}
+
+const VIR_Declaration* FourStateSource(const VIR_Expression& expression) {
+    const auto* call = As<VIR_FunctionCall>(&expression);
+    const VIR_Declaration* source = call ? call->calledFunction : DeclarationOf(expression);
+    return source && source->isFourState ? source : nullptr;
+}
+
+bool FillsItsContext(const VIR_Number& literal, const std::string& bits) {
+    return !literal.GetSize() && bits[0] != '0' && bits[0] != '1';
+}
+
+// SystemC would take "0x" for the mark of a hexadecimal number.
+std::string QuotedBits(const std::string& bits) {
+    return Join(bits.compare(0, 2, "0x") == 0 ? "\"0b" : "\"", bits, '"');
+}
+
+std::string Constructed(const Width& width, const std::string& argument) {
+    return Join(Specialized("sc_lv", width.text), '(', argument, ')');
+}
+
+std::string Resized(const std::string& text, const Storage& source, const DataType& context) {
+    if (source.holder == Holder::LogicVector && AreEqual(source.type.width, context.width)) return text;
+    const bool repeatsTopBit = source.type.isSigned && context.isSigned;
+    return Join(Specialized("yelt::logic", repeatsTopBit ? context.width.text + ", true" : context.width.text), '(',
+                text, ')');
+}
+
+std::string LiteralVector(const VIR_Number& literal, const DataType& context) {
+    if (context.width.IsKnown()) return Constructed(context.width, QuotedBits(BitsIn(literal, context)));
+    const std::string bits = literal.GetBits();
+    DataType own = literal.GetType();
+    const std::string text = Constructed(own.width, QuotedBits(bits));
+    own.isSigned = (own.isSigned && context.isSigned) || FillsItsContext(literal, bits);
+    return Resized(text, {own, Holder::LogicVector}, {context.width, true});
+}
+
+std::string ConcatenationVector(const VIR_Concatenation& concatenation, const DataType& type) {
+    const VIR_List<VIR_Expression>& elements = *concatenation.GetExps();
+    const VIR_Expression* first = elements.GetFront();
+    if (concatenation.GetReplication() && (elements.GetSize() != 1 || !Is<VIR_Number>(first)))
+        return OwnValue(concatenation).text;
+    if (std::all_of(elements.begin(), elements.end(),
+                    [&](const VIR_Expression* element) { return element == first; })) {
+        return Join("yelt::fill<", Specialized("sc_lv", type.width.text), " >(",
+                    LogicVector(*first, first->GetType()).text, ')');
+    }
+    std::string parts;
+    for (const VIR_Expression* element : elements) {
+        const DataType own = element->GetType();
+        if (!own.width.Is(0)) Append(parts, parts.empty() ? "" : ", ", LogicVector(*element, own).text);
+    }
+    return Join("yelt::join(", parts, ')');
+}
+
+// The text of a four-state name, select or call, and what it is.
+std::pair<std::string, Storage> ReadFourStates(const VIR_Expression& expression) {
+    if (const auto* call = As<VIR_FunctionCall>(&expression))
+        return {CallText(*call), call->calledFunction->GetStorage()};
+    const Reference reference(Cast<VIR_IdExpression>(expression));
+    if (!reference.GetProblem().empty()) return {reference.Read().text, {}};
+    if (!reference.SelectsBits()) return {reference.ReadText(), reference.storage};
+    const BitRange bits = reference.GetBits();
+    std::string text =
+        Join(Specialized("yelt::select", bits.width.text), '(', reference.ReadText(), ", ", bits.low.text, ')');
+    return {bits.isReversed ? Join("yelt::reversed(", text, ')') : text, {Unsigned(bits.width), Holder::LogicVector}};
+}
+
+std::string VectorText(const VIR_Expression& expression, const DataType& context) {
+    if (!HasFourStates(expression)) {
+        const Value value = ForEitherSign(context, [&](const DataType& type) { return ValueIn(expression, type); });
+        return Constructed(context.width, AsObject(value, Unsigned(context.width)).text);
+    }
+    if (const VIR_Number* literal = LiteralOf(expression)) return LiteralVector(*literal, context);
+    if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
+        return Join('(', TruthOf(*choice->GetIfExp()).text, " ? ", VectorText(*choice->GetThenExp(), context), " : ",
+                    VectorText(*choice->GetElseExp(), context), ')');
+    }
+    if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
+        const DataType type = expression.GetType();
+        return Resized(ConcatenationVector(*concatenation, type), {type, Holder::LogicVector}, context);
+    }
+    const auto [text, source] = ReadFourStates(expression);
+    return Resized(text, source, context);
+}
+
+}  // namespace
+
+const VIR_Number* LiteralOf(const VIR_Expression& expression) {
+    const VIR_Expression* source = &expression;
+    const auto* parameter = As<VIR_ParameterDeclaration>(DeclarationOf(expression));
+    if (parameter && !parameter->isOverridden && !SelectsBits(Cast<VIR_IdExpression>(expression))) {
+        source = parameter->GetExp();
+        if (!Is<VIR_Number>(source) || !AreEqual(source->GetType().width, expression.GetType().width)) return nullptr;
+    }
+    const auto* literal = source->GetKind() == NodeKind::Number ? As<VIR_Number>(source) : nullptr;
+    return literal && literal->GetSign() != VR_MINUS_UB ? literal : nullptr;
+}
+
+bool HasFourStates(const VIR_Expression& expression) {
+    return AnyPassedOn(expression, [](const VIR_Expression& part) {
+        const VIR_Number* literal = LiteralOf(part);
+        return literal ? literal->HasX() || literal->HasZ() : FourStateSource(part) != nullptr;
+    });
+}
+
+bool HasHighImpedance(const VIR_Expression& expression) {
+    return AnyPassedOn(expression, [](const VIR_Expression& part) {
+        const VIR_Number* literal = LiteralOf(part);
+        return literal && literal->HasZ();
+    });
+}
+
+std::string BitsIn(const VIR_Number& literal, const DataType& context) {
+    const auto width = static_cast<std::size_t>(context.width.most);
+    std::string bits = literal.GetBits();
+    if (bits.size() >= width) return bits.substr(bits.size() - width);
+    return bits.insert(0, width - bits.size(), context.isSigned || FillsItsContext(literal, bits) ? bits[0] : '0');
+}
+
+Value LogicVector(const VIR_Expression& expression, const DataType& context) {
+    return {VectorText(expression, context), Form::Bool, {}, true};
+}
+
+std::string LogicText(const VIR_Expression& expression, const DataType& type, const Storage& target) {
+    if (!HasFourStates(expression) || type.isReal) return LogicText(ValueFor(expression, type, target.type), target);
+    const bool isOneBit = target.holder == Holder::Logic;
+    const VIR_Number* literal = LiteralOf(expression);
+    if (literal && target.type.width.IsKnown()) {
+        const std::string bits = BitsIn(*literal, {target.type.width, type.isSigned});
+        return isOneBit ? Join("(sc_logic)'", bits, '\'') : QuotedBits(bits);
+    }
+    if (FourStateSource(expression)) {
+        auto [text, source] = ReadFourStates(expression);
+        source.type.isSigned = type.isSigned;
+        return LogicText(text, source, target);
+    }
+    const std::string vector = VectorText(expression, {Widest(type.width, target.type.width), type.isSigned});
+    return isOneBit ? Join("yelt::logic_bit(", vector, ')') : vector;
+}
+
+std::string LogicText(const Value& value, const Storage& target) {
+    if (target.holder == Holder::Logic) {
+        const std::string bit = StoredText(value, StorageFor(Unsigned(1)), Receiver::Signal);
+        const bool castsAsItIs = (value.form == Form::Bool || value.form == Form::Int) &&
+                                 value.outermost == VR_NONE_UNARY && bit == value.text;
+        return castsAsItIs ? "(sc_logic)" + bit : Join("(sc_logic)bool(", bit, ')');
+    }
+    if (value.form == Form::Real) return Rounded(value).text;
+    const bool convertsItself =
+        (IsScalar(value.form) && value.form != Form::Bool) || value.form == Form::ScUint || value.form == Form::ScInt;
+    return convertsItself ? value.text : AsObject(value, Unsigned(target.type.width)).text;
+}
+
+std::string LogicText(const std::string& text, const Storage& source, const Storage& target) {
+    if (target.holder != Holder::Logic) return Resized(text, source, {target.type.width, true});
+    return source.holder == Holder::Logic ? "(sc_logic)" + text : Join("yelt::logic_bit(", text, ')');
+}
+
+}  // namespace yelt

@@ -1,0 +1,126 @@
+// Gates, as calls of the macros in yelt_gate.h.
+#include <array>
+
+#include "classes/systemc/expression.h"
+#include "classes/systemc/marking.h"
+#include "classes/systemc/port_actuals.h"
+#include "classes/systemc/references.h"
+#include "support/options.h"
+
+namespace yelt {
+namespace {
+
+// The header spells out the macros up to this count.
+constexpr std::size_t mostNumberedTerminals = 32;
+
+constexpr std::array<std::string_view, 12> gateWords{"AND", "NAND", "OR",     "NOR",    "XOR",    "XNOR",
+                                                     "BUF", "NOT",  "BUFIF0", "BUFIF1", "NOTIF0", "NOTIF1"};
+
+const Formal& TerminalOf(const VIR& gate) {
+    static const Formal plain{{}, false, true, false, true};
+    static const Formal switched{{{}, Holder::Logic}, false, true, false, true};
+    return Is<VIR_EnableGateInstantiation>(&gate) ? switched : plain;
+}
+
+bool IsSingleBit(const VIR_Expression* output) {
+    return IsPlaceholder(output) ||
+           (Is<VIR_IdExpression>(output) && !Is<VIR_IdVectored>(output) && output->GetType().width.least == 1);
+}
+
+}  // namespace
+
+VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_NInputGateInstantiation::GetTerminals() const {
+    const Each inputs(GetInputs());
+    return {{GetOutput()}, {inputs.begin(), inputs.end()}};
+}
+
+VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_NOutputGateInstantiation::GetTerminals() const {
+    const Each outputs(GetOutputs());
+    return {{outputs.begin(), outputs.end()}, {GetInput()}};
+}
+
+VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_EnableGateInstantiation::GetTerminals() const {
+    return {{GetOutput()}, {GetInput(), GetEnable()}};
+}
+
+std::string VIR2SystemC_GateInstantiation::GetDefaultName() const {
+    const GateType type = GetGstype();
+    const auto* switched = As<VIR_EnableGateInstantiation>(this);
+    const int ownLine = switched && switched->GetOutput() ? switched->GetOutput()->GetLine() : GetLine();
+    return Join(type == VR_BUF_GS ? "buf" : type == VR_NOT_GS ? "not" : gateWords[type], '_', ownLine);
+}
+
+void VIR2SystemC_GateInstantiation::ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)> visit) {
+    for (VIR_Expression* output : GetTerminals().outputs) {
+        if (!IsPlaceholder(output)) visit(*output, TerminalOf(*this));
+    }
+}
+
+std::string VIR2SystemC_GateInstantiation::DelayArguments() const {
+    const VIR_Delay2& delay = *GetGateDelay();
+    const auto text = [&](const VIR_Expression& value) {
+        return IsConstant(value) ? delay.GetCountText(value) : Refusal("Gate delay must be a constant!").text;
+    };
+    const std::string rise = text(*delay.GetDelayval1());
+    const std::string fall = delay.GetDelayval2() ? text(*delay.GetDelayval2()) : rise;
+    std::string arguments = Join(rise, ',', fall, ',');
+    if (const auto* three = As<VIR_Delay3>(&delay); three && Is<VIR_EnableGateInstantiation>(this)) {
+        // Of two delays, the shorter is also the time to turn off.
+        const std::optional<Integer> first = OwnValue(*delay.GetDelayval1()).known;
+        const std::optional<Integer> second = delay.GetDelayval2() ? OwnValue(*delay.GetDelayval2()).known : first;
+        const std::string shorter = rise == fall      ? rise
+                                    : first && second ? (*first <= *second ? rise : fall)
+                                                      : Join("std::fmin(", rise, ',', fall, ')');
+        Append(arguments, three->GetDelayval3() ? text(*three->GetDelayval3()) : shorter, ',');
+    }
+    return Join(arguments, TimeUnitText(delay.GetTimeUnitCode1()), ',');
+}
+
+void VIR2SystemC_GateInstantiation::EmitMemberMacro(Output& out, int indent) {
+    const Terminals terminals = GetTerminals();
+    if (GetMsb()) return out.Add(ErrorLine("Array of gates is not supported!"));
+    if (terminals.outputs.empty() || terminals.inputs.empty())
+        return out.Add(ErrorLine("Gate needs an output and an input!"));
+    if (!std::all_of(terminals.outputs.begin(), terminals.outputs.end(), IsSingleBit))
+        return out.Add(ErrorLine("Output port can not be bound to more than one single bit!"));
+
+    const bool hasDelay = GetGateDelay() && translatorOptions.keepDelays;
+    const std::size_t count = std::max(terminals.outputs.size(), terminals.inputs.size());
+    std::string head = Join("SC_", gateWords[GetGstype()]);
+    if (!Is<VIR_EnableGateInstantiation>(this) && count <= mostNumberedTerminals) Append(head, count);
+    if (hasDelay) head += "_DELAY";
+
+    std::string arguments = Join(memberName, ',', hasDelay ? DelayArguments() : "");
+    for (VIR_Expression* output : terminals.outputs)
+        Append(arguments, OutputPortActual(output, TerminalOf(*this), *enclosingModule), ',');
+    for (VIR_Expression* input : terminals.inputs)
+        Append(arguments, InputPortActual(input, nullptr, *enclosingModule), ',');
+    arguments.back() = ')';
+    out.Line(indent, head, "_IMP(", arguments, ';');
+    constructorMacroCall = Join(head, "_DEC(", arguments, ';');
+    enclosingModule->text.usesGateHeader = true;
+}
+
+void VIR2SystemC_GateInstantiation::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
+    if (!IsTranslated()) {
+        if (mode == EmitMode::DeclareMember) VIR2SystemC::EmitDeclarations(out, mode, indent, names);
+    } else if (mode == EmitMode::MarkPass) {
+        const Terminals terminals = GetTerminals();
+        for (const auto* side : {&terminals.outputs, &terminals.inputs}) {
+            for (VIR_Expression* terminal : *side) {
+                if (terminal) MarkContinuousReads(*terminal, *enclosingModule);
+            }
+        }
+    } else if (mode == EmitMode::DeclareMember) {
+        EmitMemberMacro(out, indent);
+    } else if (mode == EmitMode::RegisterProcess) {
+        out.Add("\n\t\t", std::exchange(constructorMacroCall, {}), '\n');
+    }
+}
+
+bool VIR2SystemC_GateInstantiation::IsTranslated() const {
+    return Is<VIR_NInputGateInstantiation>(this) || Is<VIR_NOutputGateInstantiation>(this) ||
+           Is<VIR_EnableGateInstantiation>(this);
+}
+
+}  // namespace yelt

@@ -1,0 +1,281 @@
+#include "classes/systemc/marking.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "classes/systemc/assignment.h"
+#include "classes/systemc/data_flow.h"
+#include "classes/systemc/expression.h"
+#include "classes/systemc/four_state.h"
+#include "classes/systemc/port_actuals.h"
+#include "classes/systemc/references.h"
+#include "support/options.h"
+
+namespace yelt {
+namespace {
+
+using Modules = std::vector<VIR_ModuleDeclaration*>;
+
+void Collect(VIR_ModuleDeclaration& module, VIR& item, VIR* owner, bool isAutomatic) {
+    if (auto* routine = As<VIR_TaskDeclaration>(&item)) {
+        module.routines.push_back(routine);
+        routine->localTo = routine;
+        routine->isAutomatic = routine->GetIsAutomatic();
+        if (Is<VIR_FunctionDeclaration>(routine)) module.variables.push_back(routine);
+        for (VIR_Declaration* local : Each(routine->GetDecl())) Collect(module, *local, routine, routine->isAutomatic);
+        if (routine->GetSt()) Collect(module, *routine->GetSt(), routine, routine->isAutomatic);
+    } else if (auto* parameter = As<VIR_ParameterDeclaration>(&item)) {
+        parameter->localTo = owner;
+        module.parameters.push_back(parameter);
+    } else if (Is<VIR_NetDeclaration>(&item) || Is<VIR_SignalDeclaration>(&item) ||
+               Is<VIR_VariableDeclaration>(&item)) {
+        auto& variable = Cast<VIR_Declaration>(item);
+        variable.localTo = owner;
+        variable.isAutomatic = isAutomatic;
+        module.variables.push_back(&variable);
+    } else if (auto* instance = As<VIR_Instantiation>(&item)) {
+        module.instances.push_back(instance);
+    } else if ((Is<VIR_Statement>(&item) && !Is<VIR_Assignment>(&item)) || Is<VIR_CaseItem>(&item) ||
+               Is<ListNode>(&item)) {
+        auto* block = As<VIR_BlockOfStatement>(&item);
+        if (block && block->GetBlockid()) module.namedBlocks.push_back(block);
+        item.ForEachChild([&](VIR& child) { Collect(module, child, block ? block : owner, isAutomatic); });
+    }
+}
+
+// Each module after those that it instantiates.
+Modules ChildrenFirst(const Modules& modules) {
+    Modules ordered;
+    std::unordered_set<const VIR*> seen;
+    std::vector<std::pair<VIR_ModuleDeclaration*, std::size_t>> path;
+    for (VIR_ModuleDeclaration* root : modules) {
+        if (seen.insert(root).second) path.emplace_back(root, 0);
+        while (!path.empty()) {
+            auto& [module, next] = path.back();
+            if (next == module->instances.size()) {
+                ordered.push_back(module);
+                path.pop_back();
+            } else if (auto* instance = As<VIR_ModuleInstantiation>(module->instances[next++])) {
+                if (instance->instantiatedModule && seen.insert(instance->instantiatedModule).second)
+                    path.emplace_back(instance->instantiatedModule, 0);
+            }
+        }
+    }
+    return ordered;
+}
+
+// A recursive routine sees its own effects, so they are worked out again until they stop growing.
+void SummarizeRoutines(VIR_ModuleDeclaration& module) {
+    for (std::size_t known = 0;;) {
+        DataFlow::hasMetRecursion = false;
+        std::size_t found = 1;
+        for (VIR_TaskDeclaration* routine : module.routines) {
+            const Effects& effects = Summarize(*routine);
+            found += effects.early.size() + effects.writes.size() + effects.late.size() + effects.waits +
+                     effects.hasDelay + effects.showsEachRun;
+        }
+        if (!DataFlow::hasMetRecursion || found <= std::exchange(known, found)) return;
+        for (VIR_TaskDeclaration* routine : module.routines) routine->summary = VIR_TaskDeclaration::Summary::Missing;
+    }
+}
+
+void MarkItems(VIR_ModuleDeclaration& module) {
+    for (VIR_Declaration* variable : module.variables) {
+        const VIR_Expression* value = variable->GetInitialValue();
+        variable->usage.isSetAtStart |= value != nullptr;
+        variable->isFourState |= variable->GetResolvedNetType() == VR_TRI_NET || (value && HasHighImpedance(*value));
+        if (value)
+            (Is<VIR_StringExpression>(value) && value->GetType().width.most <= variable->GetShape()->type.width.least
+                 ? variable->usage.holdsText
+                 : variable->usage.isUsedAsBits) = true;
+    }
+    SummarizeRoutines(module);
+    Output unused;
+    for (VIR* item : Each(module.GetOtherItems())) {
+        if (Is<VIR_Statement>(item) || Is<VIR_Instantiation>(item) || Is<VIR_DrivingNetDeclaration>(item))
+            item->EmitDeclarations(unused, EmitMode::MarkPass, 0, emptyNameList);
+    }
+}
+
+void MarkImplicitReads(VIR_ModuleDeclaration& module) {
+    for (VIR_EventControl* control : module.eventControls) {
+        auto& reads = control->implicitReads;
+        // A process is never woken by its own blocking assignments.
+        const auto isOwn = [](const VIR_EventControl::ImplicitRead& read) {
+            return read.isWrittenHere && !DeclarationOf(*read.name)->usage.laterWriters.areMany;
+        };
+        reads.erase(std::remove_if(reads.begin(), reads.end(), isOwn), reads.end());
+        for (const auto& read : reads) MarkSignal(DeclarationOf(*read.name));
+    }
+}
+
+void MakeNetsFourState(VIR_Expression& target) {
+    ForEachTarget(target, [](VIR_IdExpression& name) {
+        if (VIR_Declaration* net = DeclarationOf(name); net && net->IsNet()) net->isFourState = true;
+    });
+}
+
+bool IsInout(const VIR_Declaration* net) {
+    const auto* port = As<VIR_SignalDeclaration>(net);
+    return port && port->IsNet() && port->GetPortType() == VR_INOUT_PORT;
+}
+
+// A net is four-state where drivers must be able to give way to each other.
+void ResolveNets(VIR_ModuleDeclaration& module) {
+    for (VIR_Instantiation* instance : module.instances) {
+        instance->ForEachOutput([&](VIR_Expression& actual, const Formal& formal) {
+            if (formal.isDriven) NoteDriver(actual);
+            if (formal.storage.IsFourState()) MakeNetsFourState(actual);
+        });
+    }
+    for (VIR_Declaration* net : module.variables) {
+        const Usage& usage = net->usage;
+        net->isFourState |= usage.drivers > 1 && usage.isDrivenWhole && !net->IsWired();
+        net->isFourState |= IsInout(net) && usage.drivers > 0 && !usage.isDrivenWhole;
+    }
+    for (VIR* item : Each(module.GetOtherItems())) {
+        auto* assignment = As<VIR_ContinuousAssignment>(item);
+        if (assignment && IsInout(DeclarationOf(*assignment->GetLval())) && HasFourStates(*assignment->GetExp()))
+            MakeNetsFourState(*assignment->GetLval());
+    }
+}
+
+std::string DelayKey(VIR_ContinuousAssignment& assignment) {
+    Output text;
+    if (assignment.GetDelay()) assignment.GetDelay()->EmitDefinitions(text, EmitMode::EmitStatement, 0, emptyNameList);
+    return text.Text();
+}
+
+// Assignments to parts of one vector, or to one wired net, share a process if they have the same delay.
+void MergeAssignments(VIR_ModuleDeclaration& module) {
+    std::unordered_map<const VIR_Declaration*, std::unordered_map<std::string, VIR_ContinuousAssignment*>> firstOfNet;
+    for (VIR* item : Each(module.GetOtherItems())) {
+        auto* assignment = As<VIR_ContinuousAssignment>(item);
+        if (!assignment) continue;
+        VIR_LValue& target = *assignment->GetLval();
+        VIR_ContinuousAssignment* first = assignment;
+        const VIR_Declaration* net = DeclarationOf(target);
+        const bool isWhole = target.GetKind() == NodeKind::IdExpression;
+        // The drivers of a four-state net stay apart: SystemC resolves between processes only.
+        if (net && !net->isFourState && !target.GetNext() && isWhole == net->IsWired()) {
+            first = firstOfNet[net].try_emplace(DelayKey(*assignment), assignment).first->second;
+        }
+        if (first != assignment) {
+            const NetType type = net->GetResolvedNetType();
+            first->mergedAssignments->Add(assignment);
+            assignment->isMerged = true;
+            first->isComplex = !isWhole;
+            first->wiredAnd = type == VR_WAND_NET || type == VR_TRIAND_NET;
+            first->wiredOr = type == VR_WOR_NET || type == VR_TRIOR_NET;
+        }
+        NoteNetWriter(target, *first);
+        if (first != assignment && isWhole) --DeclarationOf(target)->usage.drivers;
+    }
+}
+
+void NoteInstanceWriters(VIR_ModuleDeclaration& module) {
+    for (VIR_Instantiation* instance : module.instances) {
+        instance->ForEachOutput(
+            [&](VIR_Expression& actual, const Formal& formal) { NoteOutputWriter(actual, formal, module); });
+    }
+}
+
+void DecideStorage(VIR_Declaration& variable, const VIR_SourceText& design) {
+    Usage& usage = variable.usage;
+    // A loop index would have to be tracked, only to be a signal that nothing waits for.
+    if (usage.isIndexOfTarget && !usage.isReadAtOnce && !variable.localTo) MarkSignal(&variable);
+    variable.isStringValued = usage.holdsText && !usage.isUsedAsBits && Is<VIR_RegisterDeclaration>(&variable);
+    if (!variable.IsSignal() || (variable.IsNet() && variable.isFourState)) return;
+
+    usage.isScheduledAfterDelay = usage.isScheduledAfterDelay && design.hasTimedClock && design.hasEdgeEvents;
+    // Those writes are made by a process of the gate header.
+    if (usage.isScheduledAfterDelay || usage.isScheduledAhead) usage.writers.areMany = true;
+    const bool needsSharedCopy =
+        usage.isWrittenInParts && (usage.writers.areMany || usage.outlivesCopies || variable.IsArray());
+    usage.isTracked = usage.isReadAtOnce || usage.isOvertaken || usage.isScheduledAfterDelay ||
+                      usage.isScheduledAhead || needsSharedCopy;
+    // The constructor would stay a driver of a resolved signal for ever.
+    if (variable.isFourState && variable.GetInitialValue()) usage.writers.areMany = true;
+}
+
+void NameStorage(VIR_Declaration& variable, NameSpace& names) {
+    const auto* function = As<VIR_FunctionDeclaration>(&variable);
+    if (function && (function->IsPromoted() || function->callsItself)) {
+        variable.storageName = names.Fresh(variable.cppName + "_result");
+    } else if (variable.IsPromoted()) {
+        const auto* block = As<VIR_BlockOfStatement>(variable.localTo);
+        variable.storageName = names.Fresh(
+            Join(block ? block->label : Cast<VIR_Declaration>(*variable.localTo).cppName, '_', variable.cppName));
+    } else if (variable.IsPort() && variable.isFourState && !variable.IsNet() && variable.usage.writers.areMany) {
+        variable.storageName = names.Fresh(variable.cppName + "_reg");
+    }
+}
+
+}  // namespace
+
+void CollectItems(VIR_ModuleDeclaration& module) {
+    for (VIR_Declaration* parameter : Each(module.GetListOfParameters())) Collect(module, *parameter, nullptr, false);
+    for (VIR_ParameterDeclaration* parameter : module.parameters)
+        parameter->isOverridable = !translatorOptions.noParameterTemplates;
+    module.isTemplate = !module.parameters.empty() && !translatorOptions.noParameterTemplates;
+    for (std::size_t position = 0; position < module.parameters.size(); ++position)
+        module.parameterPositions.try_emplace(module.parameters[position]->GetNameText(), position);
+    std::size_t position = 0;
+    for (VIR_Declaration* port : Each(module.GetListOfPorts())) {
+        if (port->GetNameNode()) module.portPositions.try_emplace(port->GetNameText(), position);
+        Collect(module, *port, nullptr, false);
+        ++position;
+    }
+    for (VIR* item : Each(module.GetOtherItems())) Collect(module, *item, nullptr, false);
+}
+
+void MarkDesign(const Modules& modules) {
+    const Modules ordered = ChildrenFirst(modules);
+    for (VIR_ModuleDeclaration* module : ordered) MarkItems(*module);
+    for (VIR_ModuleDeclaration* module : ordered) MarkImplicitReads(*module);
+    // The ports of a module are settled before its parents look at them.
+    for (VIR_ModuleDeclaration* module : ordered) {
+        for (VIR_Instantiation* instance : module->instances) {
+            if (auto* connected = As<VIR_ModuleInstantiation>(instance)) connected->DescribePorts();
+        }
+        ResolveNets(*module);
+        MergeAssignments(*module);
+        NoteInstanceWriters(*module);
+        for (VIR_Declaration* variable : module->variables) {
+            DecideStorage(*variable, *module->design);
+            NameStorage(*variable, module->names);
+        }
+    }
+}
+
+void NoteDriver(VIR_Expression& target) {
+    ForEachTarget(target, [](VIR_IdExpression& name) {
+        VIR_Declaration* net = DeclarationOf(name);
+        if (!net || !net->IsNet()) return;
+        ++net->usage.drivers;
+        net->usage.isDrivenWhole |= !net->IsArray() && !(SelectsBits(name) && Reference(name).WritesPart());
+    });
+}
+
+void NoteNetWriter(VIR_Expression& target, const VIR& writer) {
+    ForEachTarget(target, [&](VIR_IdExpression& name) {
+        VIR_Declaration* net = DeclarationOf(name);
+        if (!net) return;
+        net->usage.writers.Note(&writer);
+        net->usage.isWrittenInParts |= SelectsBits(name) && Reference(name).WritesPart();
+    });
+}
+
+void MarkContinuousReads(VIR_Expression& expression, VIR_ModuleDeclaration& module) {
+    // The most common case by far, in a netlist.
+    if (expression.GetKind() == NodeKind::IdExpression && Is<VIR_NetDeclaration>(DeclarationOf(expression))) return;
+    MarkSignals(expression);
+    DataFlow flow(module, nullptr);
+    flow.WalkCalls(expression);
+    for (const DataFlow::Step& step : flow.GetSteps()) {
+        if (step.access.kind == Access::Blocking || step.access.kind == Access::Nonblocking)
+            step.access.variable->usage.writers.Note(&expression);
+    }
+}
+
+}  // namespace yelt

@@ -1,0 +1,179 @@
+// The class of a module: its sections, its constructor, and the definitions of its processes and routines.
+#include "classes/systemc/parameters.h"
+#include "classes/systemc/processes.h"
+#include "classes/systemc/types.h"
+
+namespace yelt {
+namespace {
+
+// Writes its comment before the first item, and nothing if there is none.
+class Section {
+public:
+    Section(Output& out, std::string_view title) : out(out), title(title) {}
+
+    Output& Open() {
+        if (!title.empty()) out.Add("\n\t//", std::exchange(title, {}), "...\n");
+        return out;
+    }
+
+    void Add(VIR& item, EmitMode mode = EmitMode::DeclareMember) {
+        item.EmitDeclarations(Open(), mode, 1, emptyNameList);
+    }
+
+private:
+    Output& out;
+    std::string_view title;
+};
+
+bool IsProcess(const VIR* item) {
+    return Is<VIR_Always>(item) || Is<VIR_Initial>(item) || Is<VIR_ContinuousAssignment>(item);
+}
+
+bool IsObject(const VIR* item) { return Is<VIR_ModuleInstantiation>(item) || Is<VIR_UDPInstantiation>(item); }
+
+bool IsTranslatedInstance(const VIR* item) {
+    const auto* gate = As<VIR_GateInstantiation>(item);
+    return gate ? gate->IsTranslated() : IsObject(item);
+}
+
+bool IsWiredWithoutOperator(const VIR_Declaration& net) { return net.IsWired() && net.usage.drivers > 1; }
+
+}  // namespace
+
+std::string VIR2SystemC_ModuleDeclaration::DefinitionHead(std::string_view resultType, const std::string& name) const {
+    return Join(text.templateHeader, '\n', resultType, cppName, text.templateArguments, "::", name);
+}
+
+void VIR2SystemC_ModuleDeclaration::EmitTemplateHeader(Output& out) {
+    auto& self = Cast<VIR_ModuleDeclaration>(*this);
+    std::vector<TypedValue> defaults;
+    {
+        // The constants of the class are not in scope yet, so a default that names one gets its value.
+        const ParameterBinding binding(self, true);
+        for (const VIR_ParameterDeclaration* parameter : parameters) {
+            if (parameter->IsTemplateParameter()) defaults.push_back(parameter->GetDefinition());
+        }
+    }
+    for (const TemplateParameter& parameter : TemplateParametersOf(self, defaults)) {
+        const bool isFirst = text.templateHeader.empty();
+        out.Add(isFirst ? "\ntemplate<" : ", ", parameter.type, parameter.name, " = ", parameter.argument);
+        Append(text.templateHeader, isFirst ? "\ntemplate<" : ", ", parameter.type, parameter.name);
+        Append(text.templateArguments, isFirst ? "<" : ", ", parameter.name);
+    }
+    out.Add('>');
+    text.templateHeader += '>';
+    text.templateArguments += '>';
+}
+
+void VIR2SystemC_ModuleDeclaration::EmitData(Output& out) {
+    std::vector<VIR_ParameterDeclaration*> constants;
+    std::copy_if(parameters.begin(), parameters.end(), std::back_inserter(constants),
+                 [](const auto* parameter) { return !parameter->IsTemplateParameter(); });
+    if (!constants.empty()) EmitConstants(Section(out, "Local Parameters Declaration").Open(), constants, 1);
+
+    Section ports(out, "Interface Ports");
+    for (VIR_Declaration* port : Each(GetListOfPorts())) ports.Add(*port);
+
+    Section signals(out, "Internal Signals");
+    for (VIR* item : Each(GetOtherItems())) {
+        if (Is<VIR_NetDeclaration>(item) || Is<VIR_VariableDeclaration>(item) || Is<VIR_SignalDeclaration>(item))
+            signals.Add(*item);
+    }
+    for (const VIR_Declaration* variable : variables) {
+        if (variable->IsPromoted()) variable->EmitVariable(signals.Open(), EmitMode::DeclareMember, 1);
+        if (IsWiredWithoutOperator(*variable))
+            out.Add(ErrorLine(Join("Wired net ", variable->GetNameText(),
+                                   " must be driven by two-state assignments to all of it, with one delay!")));
+    }
+}
+
+void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
+    Section processes(out, "Processes Declaration");
+    for (VIR* item : Each(GetOtherItems())) {
+        if (IsProcess(item)) processes.Add(*item);
+        if (Is<VIR_DrivingNetDeclaration>(item)) processes.Add(*item, EmitMode::DeclareDrivingProcess);
+    }
+    Section tasks(out, "Tasks & Functions Declaration");
+    for (VIR_TaskDeclaration* routine : routines) tasks.Add(*routine);
+
+    Section objects(out, "Instantiated Modules Object Declaration");
+    for (VIR_Instantiation* instance : instances) {
+        if (IsTranslatedInstance(instance)) objects.Add(*instance);
+    }
+    Section untranslated(out, "");
+    for (VIR* item : Each(GetOtherItems())) {
+        if (Is<VIR_Generate>(item) || (Is<VIR_Instantiation>(item) && !IsTranslatedInstance(item)))
+            untranslated.Add(*item);
+    }
+    Section splitProcesses(out, "Nonblocking Processes Declaration");
+    for (VIR_BlockingAssignment* assignment : splitAssignments) splitProcesses.Add(*assignment);
+
+    Section monitorProcesses(out, "Monitor Processes Declaration");
+    for (VIR_TaskEnable* monitor : monitors) monitorProcesses.Add(*monitor);
+}
+
+// Binding the ports makes the temporary signals, which stand before the constructor.
+void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
+    Output constructor;
+    constructor.Add("\n\t//Constructor Declaration...\n\tSC_CTOR(", cppName, ')');
+    const char* separator = " :\n\t\t";
+    for (VIR_Instantiation* instance : instances) {
+        if (!IsObject(instance)) continue;
+        constructor.Add(std::exchange(separator, " ,\n\t\t"));
+        instance->EmitDeclarations(constructor, EmitMode::DeclareLocal, 1, emptyNameList);
+    }
+    constructor.Add("\n\t{");
+    for (VIR_EventControl* control : eventControls) control->DeclareEventSignal();
+    for (VIR* item : Each(GetOtherItems())) {
+        if (IsProcess(item) || IsTranslatedInstance(item) || Is<VIR_DrivingNetDeclaration>(item))
+            item->EmitDeclarations(constructor, EmitMode::RegisterProcess, 2, emptyNameList);
+    }
+
+    if (!text.temporarySignals.IsEmpty()) out.Add("\n\t//Local Temporary Signals...", text.temporarySignals.Text());
+    if (!text.signalHandlerBody.IsEmpty()) {
+        const std::string handler = names.Fresh("signal_handler");
+        out.Add("\n\n\t//Signal Handler...\n\tvoid ", handler, "() \n\t{\n", text.signalHandlerBody.Text(), "\t}\n");
+        EmitRegistration(constructor, handler, false, text.signalHandlerSensitivity.Text());
+    }
+    out.Add(constructor.Text(), text.driverRegistrations.Text());
+    for (VIR_BlockingAssignment* assignment : splitAssignments)
+        assignment->EmitDeclarations(out, EmitMode::RegisterProcess, 2, emptyNameList);
+    for (VIR_TaskEnable* monitor : monitors)
+        monitor->EmitDeclarations(out, EmitMode::RegisterProcess, 2, emptyNameList);
+    if (!text.initialValues.IsEmpty()) out.Add("\n\t\t//Initial Values...\n", text.initialValues.Text());
+    out.Add("\t}\n");
+}
+
+void VIR2SystemC_ModuleDeclaration::EmitBodies(Output& out) {
+    for (VIR* item : Each(GetOtherItems())) {
+        if (IsProcess(item) || Is<VIR_DrivingNetDeclaration>(item) || Is<VIR_TaskDeclaration>(item) ||
+            Is<VIR_SpecifyBlock>(item))
+            item->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
+    }
+    for (VIR_BlockingAssignment* assignment : splitAssignments)
+        assignment->EmitDefinitions(out, EmitMode::SplitNonblocking, 0, emptyNameList);
+    for (VIR_TaskEnable* monitor : monitors) monitor->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
+}
+
+void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int, NameList&) {
+    // A monitor is active from the start, but not one in a task that nothing calls.
+    const auto isUnreachable = [](const VIR_TaskEnable* monitor) {
+        return monitor->enclosingRoutine && !monitor->enclosingRoutine->isCalled;
+    };
+    monitors.erase(std::remove_if(monitors.begin(), monitors.end(), isUnreachable), monitors.end());
+    if (hasTooManyInstances) out.Add(ErrorLine("Module has too many different sets of parameter values!"));
+    if (isTemplate) EmitTemplateHeader(out);
+    out.Add("\nSC_MODULE(", cppName, ") \n{");
+    EmitData(out);
+    EmitMembers(out);
+    EmitConstructor(out);
+    out.Add("};\n");
+    // Every user of a class template needs its definitions.
+    if (isTemplate) EmitBodies(out);
+}
+
+void VIR2SystemC_ModuleDeclaration::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
+    if (!isTemplate) EmitBodies(out);
+}
+
+}  // namespace yelt

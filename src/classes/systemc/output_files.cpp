@@ -1,0 +1,221 @@
+// The header and the implementation file of each description, and the simulation main file.
+#include "classes/systemc/expression.h"
+#include "classes/systemc/marking.h"
+#include "classes/systemc/names.h"
+#include "classes/systemc/parameters.h"
+#include "support/files.h"
+#include "support/message_report.h"
+#include "support/options.h"
+#include "support/paths.h"
+
+namespace yelt {
+namespace {
+
+constexpr std::string_view gateInclude = "#include \"yelt_gate.h\"\n";
+
+// The name of the source file, up to its first ".".
+std::string FilePart(const VIR& description) {
+    const std::string_view name = description.GetFileName() ? WithoutDirectory(*description.GetFileName()) : "";
+    return EscapeFileName(name.substr(0, name.find('.')));
+}
+
+std::string GuardOf(std::string name) {
+    for (char& character : name) {
+        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+    }
+    return AsName(std::move(name));
+}
+
+const std::string& DirectoryOf(const VIR_Declaration& description) {
+    const auto* module = As<VIR_ModuleDeclaration>(&description);
+    return module ? module->GetOutputPrefix() : Cast<VIR_UDPDeclaration>(description).GetOutputPrefix();
+}
+
+bool HasFiles(const VIR_Declaration* description) {
+    return Is<VIR_ModuleDeclaration>(description) || Is<VIR_UDPDeclaration>(description);
+}
+
+VIR_ModuleDeclaration* FindTopModule(const VIR_List<VIR_Declaration>* descriptions) {
+    for (VIR_Declaration* description : Each(descriptions)) {
+        auto* module = As<VIR_ModuleDeclaration>(description);
+        if (module && translatorOptions.generateMain && module->GetNameText() == translatorOptions.topModuleName)
+            return module;
+    }
+    return nullptr;
+}
+
+// No output takes the name of an input or of another output.
+std::string FreeStem(const std::string& wanted, const std::string& directory, NameList& taken) {
+    for (int count = 1;; ++count) {
+        std::string stem = count == 1 ? wanted : Join(wanted, '_', count);
+        if (stem != "yelt_gate" && !taken.Contains(stem) && !IsInputFile(Join(directory, stem, ".h")) &&
+            !IsInputFile(Join(directory, stem, ".cpp")) && taken.Add(stem))
+            return stem;
+    }
+}
+
+void StartFile(Output& out, const VIR_Declaration& description, const std::string& fileName) {
+    Report(message::generating, {}, DirectoryOf(description) + fileName);
+    out.Clear();
+    out.Add('/', std::string(66, '*'), "\n\t", fileName, "\n\tThis file is generated from ", FilePart(description),
+            ".v by YELT\n", std::string(67, '*'), "/\n\n");
+}
+
+bool UsesGateHeader(const Output& out, std::size_t from) {
+    return out.Text().find("yelt::", from) != std::string::npos;
+}
+
+// Parameters that stand outside any module. Every header has them, under one guard.
+std::string GlobalParameters(const VIR_List<VIR_Declaration>* descriptions) {
+    std::vector<VIR_ParameterDeclaration*> parameters;
+    for (VIR_Declaration* description : Each(descriptions)) {
+        if (auto* parameter = As<VIR_ParameterDeclaration>(description)) parameters.push_back(parameter);
+    }
+    if (parameters.empty()) return {};
+    const std::string guard = GuardOf(Join('_', FilePart(*descriptions->GetBack()), "_PARAMETERS"));
+    Output out;
+    out.Add("\n#ifndef ", guard, "\n#define ", guard, '\n');
+    EmitConstants(out, parameters, 1);
+    return out.Text() + "#endif\n";
+}
+
+void EmitHeader(Output& out, VIR_Declaration& description, const std::string& guard,
+                const std::string& globalParameters) {
+    out.Add("#ifndef ", guard, "_H\n#define ", guard, "_H\n\n#include \"systemc.h\"\n");
+    const std::size_t includePosition = out.Size();
+    auto* module = As<VIR_ModuleDeclaration>(&description);
+    if (module) out.Add(globalParameters);
+    description.EmitDeclarations(out, EmitMode::DeclareMember, 0, emptyNameList);
+    out.Add("\n#endif\n");
+    if (!module) return;
+    std::string includes;
+    for (const std::string& stem : module->text.instanceHeaders) Append(includes, "#include \"", stem, ".h\"\n");
+    module->text.usesGateHeader = module->text.usesGateHeader || UsesGateHeader(out, includePosition);
+    out.Insert(includePosition, Join(includes, module->text.usesGateHeader ? gateInclude : ""));
+}
+
+// Roughly the number of signals and words in an instance of the module, up to `limit`.
+std::size_t ObjectCount(const VIR_ModuleDeclaration& module, std::size_t limit) {
+    std::size_t count = 1 + module.instances.size() + module.variables.size();
+    for (const VIR_Declaration* variable : module.variables) {
+        if (count >= limit) break;
+        std::size_t words = 1;
+        for (const Axis& dimension : variable->GetShape()->dimensions)
+            words = std::min(limit, words * static_cast<std::size_t>(dimension.size.most));
+        count += words;
+    }
+    for (const VIR_Instantiation* item : module.instances) {
+        const auto* instance = As<VIR_ModuleInstantiation>(item);
+        if (count < limit && instance && instance->instantiatedModule)
+            count += ObjectCount(*instance->instantiatedModule, limit - count);
+    }
+    return count;
+}
+
+// The ports of the top module get signals that nothing else is connected to.
+void EmitTopPorts(Output& out, VIR_ModuleDeclaration& top) {
+    if (SizeOf(top.GetListOfPorts()) == 0) return;
+    std::vector<Holder> holders;
+    for (const VIR_Declaration* port : *top.GetListOfPorts()) holders.push_back(port->GetStorage().holder);
+    const ParameterBinding defaults(top);
+    out.Add("\n\n\t//Signals of the Top Module's Ports...");
+    auto holder = holders.begin();
+    for (const VIR_Declaration* port : *top.GetListOfPorts()) {
+        const Storage storage{port->GetShape()->type, *holder++};
+        out.Add("\n\t", SignalTypeText(storage, port->usage.writers.areMany && !storage.IsFourState()), " dut_",
+                port->cppName, ";\n\tdut.", port->cppName, "(dut_", port->cppName, ");");
+    }
+}
+
+void EmitTraces(Output& out, const VIR_ModuleDeclaration& top) {
+    for (const VIR* item : Each(top.GetOtherItems())) {
+        if (item->GetKind() != NodeKind::NetDeclaration && item->GetKind() != NodeKind::RegisterDeclaration) continue;
+        const auto& traced = Cast<VIR_Declaration>(*item);
+        if (!traced.IsArray() && !traced.isStringValued)
+            out.Add("\n\tsc_trace(tf, dut.", traced.cppName, ", \"", traced.GetNameText(), "\");");
+    }
+}
+
+}  // namespace
+
+void VIR2SystemC_SourceText::Prepare() {
+    std::vector<VIR_ModuleDeclaration*> modules;
+    finestPrecision = TimeExponent(100, VR_S_TB);
+    for (VIR_Declaration* description : Each(GetDescriptionList())) {
+        auto* module = As<VIR_ModuleDeclaration>(description);
+        if (!module) continue;
+        modules.push_back(module);
+        module->design = &Cast<VIR_SourceText>(*this);
+        finestPrecision = std::min(
+            finestPrecision, TimeExponent(module->GetTimeScale().precisionValue, module->GetTimeScale().precisionCode));
+        CollectItems(*module);
+    }
+    NameDescriptions(GetDescriptionList());
+    SurveyInstances(modules);
+    MarkDesign(modules);
+
+    NameList stems;
+    if (const VIR_ModuleDeclaration* top = FindTopModule(GetDescriptionList()))
+        mainFileName = FreeStem(FilePart(*top) + "_main", top->GetOutputPrefix(), stems) + ".cpp";
+    for (VIR_Declaration* description : Each(GetDescriptionList())) {
+        if (HasFiles(description))
+            fileStems[description] = FreeStem(Join(FilePart(*description), '_', description->GetNameText()),
+                                              DirectoryOf(*description), stems);
+    }
+}
+
+bool VIR2SystemC_SourceText::NeedsFemtoseconds() const { return finestPrecision < TimeExponent(1, VR_PS_TB); }
+
+void VIR2SystemC_SourceText::EmitDeclarations(Output& out, EmitMode, int, NameList&) {
+    Prepare();
+    const std::string globalParameters = GlobalParameters(GetDescriptionList());
+    NameList guards;
+    for (VIR_Declaration* description : Each(GetDescriptionList())) {
+        if (!HasFiles(description)) continue;
+        const std::string& stem = GetFileStem(*description);
+        const bool needsUnderscore = Is<VIR_ModuleDeclaration>(description) || (stem[0] >= '0' && stem[0] <= '9');
+        std::string guard = GuardOf(needsUnderscore ? '_' + stem : stem);
+        while (!guards.Add(guard)) guard += '_';
+        StartFile(out, *description, stem + ".h");
+        EmitHeader(out, *description, guard, globalParameters);
+        if (!WriteOutputFile(Join(DirectoryOf(*description), stem, ".h"), out.Text())) return;
+    }
+}
+
+void VIR2SystemC_SourceText::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
+    for (VIR_Declaration* description : Each(GetDescriptionList())) {
+        if (!HasFiles(description)) continue;
+        const std::string& stem = GetFileStem(*description);
+        StartFile(out, *description, stem + ".cpp");
+        out.Add("#include \"", stem, ".h\"\n");
+        const std::size_t includePosition = out.Size();
+        description->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
+        if (UsesGateHeader(out, includePosition)) out.Insert(includePosition, gateInclude);
+        if (!WriteOutputFile(Join(DirectoryOf(*description), stem, ".cpp"), out.Text())) return;
+    }
+}
+
+void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
+    VIR_ModuleDeclaration* top = FindTopModule(GetDescriptionList());
+    if (!top) return Report(message::topModuleNotFound, {}, translatorOptions.topModuleName);
+    StartFile(out, *top, mainFileName);
+    out.Add("#include \"systemc.h\"\n#include \"", GetFileStem(*top), ".h\"\n\nint sc_main(int ac, char *av[])\n{\n");
+    if (NeedsFemtoseconds()) out.Add("\tsc_set_time_resolution(1, SC_FS);\n\n");
+    // SystemC traces only when time passes, and would warn that it had nothing to write.
+    if (!hasDelays || finishesAtOnce)
+        out.Add(
+            "\tsc_report_handler::set_actions(\"trace file closed before any cycles were traced, file not written\", "
+            "SC_DO_NOTHING);\n\n");
+    // A large design would not fit on the stack.
+    constexpr std::size_t mostObjectsOnStack = 2000;
+    const bool isLarge = ObjectCount(*top, mostObjectsOnStack) >= mostObjectsOnStack;
+    out.Add("\t//Instantiated Top Module...\n\t", isLarge ? "static " : "", top->cppName, top->isTemplate ? "<>" : "",
+            "\tdut(\"dut\");");
+    EmitTopPorts(out, *top);
+    out.Add("\n\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(", QuotedText(FilePart(*top)), ");");
+    EmitTraces(out, *top);
+    out.Add("\n\n\t//Start Simulation...\n\tsc_start();\n\n\tsc_close_vcd_trace_file(tf);\n\n\treturn 0;\n}\n");
+    WriteOutputFile(top->GetOutputPrefix() + mainFileName, out.Text());
+}
+
+}  // namespace yelt

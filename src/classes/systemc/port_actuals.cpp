@@ -1,0 +1,264 @@
+#include "classes/systemc/port_actuals.h"
+
+#include "classes/systemc/assignment.h"
+#include "classes/systemc/expression.h"
+#include "classes/systemc/four_state.h"
+#include "classes/systemc/marking.h"
+#include "classes/systemc/processes.h"
+#include "support/options.h"
+
+namespace yelt {
+namespace {
+
+// The end of the name of a signal that carries the operator's value, or nothing if no port can be bound to it.
+std::string_view BinarySuffix(OperatorType op) {
+    switch (op) {
+        case VR_PLUS_UB: return "_plus_exp";
+        case VR_MINUS_UB: return "_minus_exp";
+        case VR_AND_UB: return "_and_exp";
+        case VR_XOR_UB: return "_xor_exp";
+        case VR_XNOR_UB: return "_xnor_exp";
+        case VR_OR_UB: return "_or_exp";
+        case VR_NOR_UNARY: return "_nor_exp";
+        case VR_NAND_UNARY: return "_nand_exp";
+        case VR_MOD_BINARY: return "_mod_exp";
+        case VR_MUL_BINARY: return "_mult_exp";
+        case VR_DIV_BINARY: return "_div_exp";
+        case VR_SHR_BINARY: return "_shift_right_exp";
+        case VR_SHL_BINARY: return "_shift_left_exp";
+        case VR_NEG_UNARY: return "_neg_exp";
+        case VR_NOT_UNARY: return "_not_exp";
+        default: return {};
+    }
+}
+
+// `separator` follows all but a number, which brings its own.
+std::string OperandFragment(const VIR_Expression& operand, std::string_view separator = {}) {
+    if (operand.GetKind() == NodeKind::Number)
+        return Join("B_", operand.GetType().width.text, '_', Cast<VIR_Number>(operand).GetDigits(), '_');
+    if (const auto* name = As<VIR_IdExpression>(&operand)) return Join(name->GetNameText(), separator);
+    return Join(Is<VIR_BinaryExpression>(&operand)    ? "bin_exp_"
+                : Is<VIR_UnaryExpression>(&operand)   ? "un_exp_"
+                : Is<VIR_TrinaryExpression>(&operand) ? "trinary_exp_"
+                                                      : "exp_",
+                separator);
+}
+
+std::string ConstantName(const VIR_Number& number) {
+    if (number.GetType().width.Is(1) && (number.GetDigits() == "0" || number.GetDigits() == "1"))
+        return number.GetDigits() == "0" ? "ZERO_SUPPLY" : "ONE_SUPPLY";
+    constexpr std::array prefixes{"DECIMAL_", "BINARY_", "OCTAL_", "HEX_"};
+    return prefixes[number.GetBase()] + number.GetDigits();
+}
+
+std::string IndexFragment(const VIR_Expression& index) {
+    const auto* name = As<VIR_IdExpression>(&index);
+    return name ? name->GetNameText() : IsConstant(index) ? CountOf(index).text : "exp";
+}
+
+std::string TemporaryName(const VIR_Expression& actual) {
+    if (const auto* number = As<VIR_Number>(&actual)) return AsName(ConstantName(*number));
+    if (const auto* concatenation = As<VIR_Concatenation>(&actual)) return ConcatenationName(*concatenation);
+    std::string name;
+    if (const auto* binary = As<VIR_BinaryExpression>(&actual)) {
+        name = Join(OperandFragment(*binary->GetLeft()), OperandFragment(*binary->GetRight()),
+                    BinarySuffix(binary->GetBinaryOperator()));
+    } else if (const auto* unary = As<VIR_UnaryExpression>(&actual)) {
+        name = Join(OperandFragment(*unary->GetOperand()), "_un", BinarySuffix(unary->GetUnaryOperator()));
+    } else if (const auto* choice = As<VIR_TrinaryExpression>(&actual)) {
+        name = Join("if_", OperandFragment(*choice->GetIfExp(), "_"), "then_",
+                    OperandFragment(*choice->GetThenExp(), "_"), "else_", OperandFragment(*choice->GetElseExp()));
+    } else if (const auto* bit = As<VIR_IdIndexed>(&actual)) {
+        name = Join(bit->GetNameText(), '_', IndexFragment(*bit->GetIndx()));
+    } else if (const auto* part = As<VIR_IdVectored>(&actual)) {
+        name = Join(part->GetNameText(), '_', IndexFragment(*part->GetMsb()), '_', IndexFragment(*part->GetLsb()));
+    } else {
+        name = OperandFragment(actual, "_") + "port";
+    }
+    return AsName(name);
+}
+
+// A second signal for one select takes the line into its name.
+std::string FreshSignalName(const VIR_Expression& actual, VIR_ModuleDeclaration& module) {
+    std::string name = TemporaryName(actual);
+    if (module.names.IsTaken(name)) Append(name, '_', actual.GetLine());
+    return module.names.Fresh(std::move(name));
+}
+
+void DeclareSignal(const std::string& type, const std::string& name, VIR_ModuleDeclaration& module) {
+    module.text.temporarySignals.Add("\n\t", type, ' ', name, ';');
+}
+
+void AddToHandler(VIR_Expression& expression, const std::string& statement, VIR_ModuleDeclaration& module) {
+    expression.EmitDeclarations(module.text.signalHandlerSensitivity, EmitMode::CollectSensitivity, 0,
+                                module.text.sensitivityNames);
+    module.text.signalHandlerBody.Line(2, statement, ';');
+}
+
+bool HasTypeOf(const Reference& actual, const Formal& formal) {
+    if (formal.isGateTerminal) return !actual.storage.type.isReal;
+    const Storage& own = actual.storage;
+    const Storage& wanted = formal.storage;
+    if (own.IsFourState() && !actual.declaration->IsNet() && !actual.declaration->IsPort() &&
+        actual.declaration->usage.writers.areMany)
+        return false;
+    const bool hasWidth = !formal.mayDifferInWidth || AreEqual(own.type.width, wanted.type.width);
+    const auto isInteger = [](Holder holder) {
+        return holder == Holder::Narrow || holder == Holder::Wide || holder == Holder::Flexible;
+    };
+    if (isInteger(own.holder) && isInteger(wanted.holder)) return hasWidth && own.type.isSigned == wanted.type.isSigned;
+    return own.holder == wanted.holder && (own.holder != Holder::LogicVector || hasWidth);
+}
+
+// The signal or port that the actual names, if a port of that type can be bound to it.
+std::optional<std::string> DirectName(const VIR_Expression& actual, const Formal* formal) {
+    const auto* name = As<VIR_IdExpression>(&actual);
+    const VIR_Declaration* declaration = DeclarationOf(actual);
+    if (!declaration || !declaration->IsSignal()) return std::nullopt;
+    const bool isPlain = name->GetKind() == NodeKind::IdExpression && !name->GetNext() && !declaration->IsArray();
+    if (isPlain && (!formal || formal->isGateTerminal) && declaration->IsNet()) return declaration->cppName;
+    const Reference reference(*name);
+    const Cell cell = reference.GetCell();
+    if (!reference.GetProblem().empty() || !cell.isDirect || !cell.isFixed || reference.GetProperPart())
+        return std::nullopt;
+    if (formal && (!HasTypeOf(reference, *formal) || (!isPlain && !declaration->storageName.empty())))
+        return std::nullopt;
+    return isPlain && declaration->IsPort() ? declaration->cppName : cell.text;
+}
+
+// Every open port gets a signal of its own.
+std::string OpenSignal(const VIR_Expression* placeholder, const Formal* formal, VIR_ModuleDeclaration& module) {
+    const Storage storage = formal ? formal->storage : Storage();
+    const bool hasManyWriters = formal && formal->hasManyWriters && !storage.IsFourState();
+    const VIR_Declaration* wire = placeholder ? DeclarationOf(*placeholder) : nullptr;
+    if (wire && storage.holder == Holder::Bool && !hasManyWriters &&
+        !std::exchange(module.text.isPlaceholderTaken, true))
+        return wire->cppName;
+    std::string name = module.names.Fresh(std::string(notConnected));
+    DeclareSignal(SignalTypeText(storage, hasManyWriters), name, module);
+    if (storage.IsFourState() && !formal->isDriven)
+        module.text.initialValues.Line(2, name, " = ", TypeText(storage), "(SC_LOGIC_Z);");
+    return name;
+}
+
+// Drivers of a four-state net must be separate processes to be resolved.
+bool NeedsOwnProcess(VIR_Expression& actual) {
+    bool isShared = false;
+    ForEachTarget(actual, [&](VIR_IdExpression& name) {
+        const VIR_Declaration* net = DeclarationOf(name);
+        isShared = isShared || (net && net->isFourState && net->usage.drivers > 1);
+    });
+    return isShared;
+}
+
+void CarryOutput(const std::string& signal, const Storage& storage, VIR_Expression& actual,
+                 VIR_ModuleDeclaration& module) {
+    const auto write = [&](Output& out, NameList& copies) {
+        AssignmentWriter writer(out, 2, copies, module);
+        writer.DeclareTemporaries(actual);
+        writer.Write(actual, Source(signal + ".read()", storage));
+    };
+    ModuleText& text = module.text;
+    if (!NeedsOwnProcess(actual)) {
+        write(text.signalHandlerBody, text.signalHandlerCopies);
+        return text.signalHandlerSensitivity.Add(" << ", signal);
+    }
+    const std::string process = module.names.Fresh("drive_" + AsName(signal));
+    NameList copies;
+    text.temporarySignals.Add("\n\tvoid ", process, "() \n\t{\n");
+    write(text.temporarySignals, copies);
+    text.temporarySignals.Add("\t}");
+    EmitRegistration(text.driverRegistrations, process, false, " << " + signal);
+}
+
+std::string_view OutputProblem(VIR_Expression& actual, const Formal& formal) {
+    if (Is<VIR_Number>(&actual)) return "Ouput port can not be bound to a digit value...";
+    if (Is<VIR_BinaryExpression>(&actual)) return "Output port can not be bound to a binary expression!";
+    if (Is<VIR_UnaryExpression>(&actual)) return "Output port can not be bound to a unary expression!";
+    if (Is<VIR_TrinaryExpression>(&actual)) return "Output port can not be bound to a trinary expression!";
+    if (Is<VIR_FunctionCall>(&actual)) return "Output port can not be bound to a function call!";
+    std::string_view problem;
+    const bool isAssignable = ForEachTarget(actual, [&](VIR_IdExpression& name) {
+        const VIR_Declaration* net = DeclarationOf(name);
+        if (!net || !formal.isDriven) return;
+        if (net->GetNetDelay() && translatorOptions.keepDelays)
+            problem = "Delay of a net that a port drives is not supported!";
+        if (net->IsPort() && Cast<VIR_SignalDeclaration>(*net).GetPortType() == VR_INPUT_PORT)
+            problem = "Output port can not be bound to an input port!";
+    });
+    return isAssignable ? problem : "Output port can not be bound to this expression!";
+}
+
+bool IsInputOfParent(const VIR_Expression& actual) {
+    const auto* port = As<VIR_SignalDeclaration>(DeclarationOf(actual));
+    return port && port->GetPortType() == VR_INPUT_PORT;
+}
+
+std::optional<std::string> DirectOutputName(const VIR_Expression& actual, const Formal& formal) {
+    return IsInputOfParent(actual) ? std::nullopt : DirectName(actual, &formal);
+}
+
+}  // namespace
+
+std::string FollowingSignal(VIR_Expression& expression, const Storage& storage, const std::string& wantedName,
+                            VIR_ModuleDeclaration& module) {
+    const std::string type = SignalTypeText(storage);
+    const std::string value = Source(expression).TextFor(storage, Receiver::Signal);
+    const std::string& name = module.names.Shared(wantedName, type + value);
+    if (module.text.temporarySignalNames.Add(name)) {
+        DeclareSignal(type, name, module);
+        AddToHandler(expression, Join(name, " = ", value), module);
+    }
+    return name;
+}
+
+std::string InputPortActual(VIR_Expression* actual, const Formal* formal, VIR_ModuleDeclaration& module) {
+    if (IsPlaceholder(actual)) return OpenSignal(actual, formal, module);
+    if (std::optional<std::string> name = DirectName(*actual, formal)) return std::move(*name);
+    if (Is<VIR_MinTypMax>(actual)) return ErrorLine("VIR_MinTypMax not converted!");
+    if (const auto* binary = As<VIR_BinaryExpression>(actual);
+        binary && BinarySuffix(binary->GetBinaryOperator()).empty()) {
+        return "\n//Invalid operator!!!" +
+               ErrorLine("Input port can not be bound to this operator: assign it to a wire first!");
+    }
+    const Storage storage = formal ? formal->storage : StorageFor(actual->GetType(), HasFourStates(*actual));
+    if (!Is<VIR_IdExpression>(actual)) return FollowingSignal(*actual, storage, TemporaryName(*actual), module);
+    std::string name = FreshSignalName(*actual, module);
+    DeclareSignal(SignalTypeText(storage), name, module);
+    AddToHandler(*actual, Join(name, " = ", Source(*actual).TextFor(storage, Receiver::Signal)), module);
+    return name;
+}
+
+std::string OutputPortActual(VIR_Expression* actual, const Formal& formal, VIR_ModuleDeclaration& module) {
+    if (IsPlaceholder(actual)) return OpenSignal(actual, &formal, module);
+    if (formal.isInout && !formal.isDriven && !DirectOutputName(*actual, formal)) {
+        std::string name = FreshSignalName(*actual, module);
+        DeclareSignal(SignalTypeText(formal.storage), name, module);
+        AddToHandler(*actual, Join(name, " = ", Source(*actual).TextFor(formal.storage, Receiver::Signal)), module);
+        return name;
+    }
+    if (const std::string_view problem = OutputProblem(*actual, formal); !problem.empty()) return ErrorLine(problem);
+    if (std::optional<std::string> name = DirectOutputName(*actual, formal)) return std::move(*name);
+
+    std::string name = FreshSignalName(*actual, module);
+    const Storage storage = formal.isGateTerminal ? StorageFor(Unsigned(1), HasFourStates(*actual)) : formal.storage;
+    const std::string type = SignalTypeText(storage, formal.hasManyWriters && !storage.IsFourState());
+    if (formal.isInout && storage.IsFourState()) {
+        DeclareSignal(Join("yelt::tap<", type, " >"), name, module);
+        AddToHandler(*actual, Join(name, ".show(", Source(*actual).TextFor(storage, Receiver::Signal), ')'), module);
+        CarryOutput(name + ".driven", storage, *actual, module);
+    } else {
+        DeclareSignal(type, name, module);
+        if (formal.isDriven || !HasFourStates(*actual)) CarryOutput(name, storage, *actual, module);
+    }
+    return name;
+}
+
+void NoteOutputWriter(VIR_Expression& actual, const Formal& formal, VIR_ModuleDeclaration& module) {
+    const bool isDirect = DirectOutputName(actual, formal).has_value();
+    if (!isDirect && formal.isInout && !formal.isDriven) return;
+    NoteNetWriter(actual, isDirect || NeedsOwnProcess(actual) ? Cast<VIR>(actual) : module);
+    if (isDirect && formal.hasManyWriters) DeclarationOf(actual)->usage.writers.areMany = true;
+}
+
+}  // namespace yelt

@@ -1,0 +1,21 @@
+// The text that all processes have in common.
+#pragma once
+
+#include "classes/nodes.h"
+
+namespace yelt {
+
+// SC_METHOD or SC_THREAD, and the sensitivity list if there is one.
+void EmitRegistration(Output& out, const std::string& name, bool isThread, const std::string& sensitivity);
+
+std::string SensitivityText(VIR& expressionOrControl);
+
+// The event control at the head of an always block, or none.
+VIR_EventControl* LeadingEvent(const VIR_Always& always);
+
+// Registers a process that an always block's event wakes, and keeps it from running before that event.
+void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThread, const VIR_Always& always);
+// The first line of such a process, if it needs one.
+void EmitStartGuard(Output& out, bool isThread, const VIR_Always& always);
+
+}  // namespace yelt

@@ -1,0 +1,315 @@
+#include "classes/systemc/references.h"
+
+#include "classes/systemc/arithmetic.h"
+#include "classes/systemc/expression.h"
+#include "classes/systemc/parameters.h"
+
+namespace yelt {
+namespace {
+
+const VIR_List<VIR_Expression>* IndexesOf(const VIR_IdExpression& name) {
+    if (const auto* indexed = As<VIR_IdIndexed>(&name)) return indexed->GetIndexes();
+    const auto* part = As<VIR_IdVectored>(&name);
+    return part ? part->GetIndexes() : nullptr;
+}
+
+std::size_t DimensionCount(const VIR_Declaration& declaration) {
+    const auto* name = As<VIR_RegisterIdentifier>(declaration.GetNameNode());
+    return name ? SizeOf(name->GetRanges()) : 0;
+}
+
+Value Offset(OperatorType op, Value position, Value distance) {
+    if (distance.known == 0) return position;
+    Value result = Combine(op, std::move(position), std::move(distance), Signed(64));
+    return result.known ? Literal(*result.known) : result;
+}
+
+// SystemC counts bits from the declared lsb, and words from the lowest address.
+Value PositionOf(const Value& index, const Axis& axis) {
+    return axis.isReversed ? Offset(VR_MINUS_UB, axis.origin, index) : Offset(VR_MINUS_UB, index, axis.origin);
+}
+
+Value LastOffset(const Width& width) { return Offset(VR_MINUS_UB, WidthValue(width), Literal(1)); }
+
+// A bound needs no conversion: the C++ constant that it is part of is an int in the end.
+Value BoundOf(const VIR_Expression& bound) {
+    const DataType type = bound.GetType();
+    if (type.isReal || type.width.least < 32 || !type.signedIf.empty()) return CountOf(bound);
+    Value value = bound.GetValue(type);
+    return CapacityOf(Carrier(value.form)) == type.width.most || value.isExact ? value : CountOf(bound);
+}
+
+std::string SpanText(const Value& upper, const Value& lower) {
+    const auto bindsTightly = [](const Value& value) {
+        return value.outermost == VR_NONE_UNARY || value.outermost == VR_MUL_BINARY;
+    };
+    std::string text = bindsTightly(upper) || upper.outermost == VR_PLUS_UB || upper.outermost == VR_MINUS_UB
+                           ? upper.text
+                           : Enclosed(upper);
+    if (lower.text == "1") return text;
+    if (lower.text != "0") return Join(text, " - ", bindsTightly(lower) ? lower.text : Enclosed(lower), " + 1");
+    constexpr std::string_view lessOne = " - 1";
+    const bool endsInLessOne =
+        upper.outermost == VR_MINUS_UB && text.compare(text.size() - lessOne.size(), lessOne.size(), lessOne) == 0;
+    return endsInLessOne ? text.substr(0, text.size() - lessOne.size()) : text + " + 1";
+}
+
+bool IsSystemCInteger(Form form) { return form == Form::ScUint || form == Form::ScInt || form == Form::ScBig; }
+
+Value SelectDirectly(const Value& whole, const BitRange& bits) {
+    const DataType type = Unsigned(bits.width);
+    if (bits.isSingleBit) return Atom(Join(whole.text, '[', bits.low.text, ']'), Form::Bit, type);
+    std::string text = Join(whole.text, ".range(", bits.high.text, ',', bits.low.text, ')');
+    if (whole.form != Form::ScBig)
+        return Atom(std::move(text), whole.form == Form::ScUint ? Form::ScUintRange : Form::ScIntRange, type);
+    return bits.width.IsNarrow() ? Atom(text + ".to_uint64()", Form::UInt64, type) : AsObject({text}, type);
+}
+
+Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits) {
+    const DataType type = Unsigned(bits.width);
+    if (IsScalar(whole.form) && whole.range.mayBeNegative)
+        whole = Reinterpret(std::move(whole), Unsigned(wholeType.width));
+    Value result = Atom(Join(Specialized("yelt::select", bits.width.text), '(', whole.text, ", ", bits.low.text, ')'),
+                        Form::UInt64, type);
+    if (!bits.width.IsNarrow()) return AsObject(result, type);
+    result.isConstexpr = whole.isConstexpr && bits.low.isConstexpr;
+    if (whole.known && bits.low.known && *bits.low.known >= 0)
+        result.known = Wrap(*whole.known >> std::min<Integer>(*bits.low.known, 127), type);
+    return result;
+}
+
+}  // namespace
+
+const VIR_IdExpression& LastComponent(const VIR_IdExpression& name) {
+    const VIR_IdExpression* last = &name;
+    while (const auto* next = As<VIR_IdExpression>(last->GetNext())) last = next;
+    return *last;
+}
+
+VIR_Declaration* DeclarationOf(const VIR_Expression& expression) {
+    const auto* name = As<VIR_IdExpression>(&expression);
+    auto* declaration = As<VIR_Declaration>(name ? name->target : nullptr);
+    const bool holdsValue = Is<VIR_NetDeclaration>(declaration) || Is<VIR_SignalDeclaration>(declaration) ||
+                            Is<VIR_VariableDeclaration>(declaration) || Is<VIR_ParameterDeclaration>(declaration) ||
+                            Is<VIR_FunctionDeclaration>(declaration);
+    return holdsValue ? declaration : nullptr;
+}
+
+bool SelectsBits(const VIR_IdExpression& name) {
+    const VIR_IdExpression& last = LastComponent(name);
+    const VIR_Declaration* declaration = DeclarationOf(name);
+    return Is<VIR_IdVectored>(&last) || (declaration && SizeOf(IndexesOf(last)) > DimensionCount(*declaration));
+}
+
+void MarkSignal(VIR_Declaration* declaration) {
+    // An argument does not change while its task waits.
+    if (Is<VIR_VariableDeclaration>(declaration) && !declaration->isAutomatic) declaration->markFlag = true;
+}
+
+Reference::Reference(const VIR_IdExpression& head)
+    : declaration(DeclarationOf(head)),
+      isDotted(head.GetNext() != nullptr),
+      last(&LastComponent(head)),
+      isProcedural(head.isProcedural) {
+    if (!declaration) return;
+    // Seen from here, the parameters of each instance on the path stand for the values that it is given.
+    std::vector<std::unique_ptr<ParameterBinding>> bindings;
+    const Holder holder = isDotted ? declaration->GetStorage().holder : Holder::Bool;
+    for (const VIR_IdExpression* component = &head; component != last;
+         component = As<VIR_IdExpression>(component->GetNext())) {
+        hasIndexedPath = hasIndexedPath || component->GetKind() != NodeKind::IdExpression;
+        if (const auto* instance = As<VIR_Instantiation>(component->binding)) Append(name, instance->memberName, '.');
+        if (const auto* instance = As<VIR_ModuleInstantiation>(component->binding))
+            bindings.push_back(std::make_unique<ParameterBinding>(*instance));
+    }
+    Resolve();
+    if (isDotted) storage.holder = holder;
+    while (!bindings.empty()) bindings.pop_back();
+    FindSelects();
+}
+
+Reference::Reference(VIR_Declaration& variable) : declaration(&variable) { Resolve(); }
+
+void Reference::Resolve() {
+    name += declaration->GetStorageName();
+    shape = declaration->GetShape();
+    storage = declaration->GetStorage();
+    if (const auto* parameter = As<VIR_ParameterDeclaration>(declaration))
+        parameterValue = parameter->GetMeaning().value;
+}
+
+void Reference::FindSelects() {
+    indexes = IndexesOf(*last);
+    part = As<VIR_IdVectored>(last);
+    wordCount = std::min(SizeOf(indexes), shape->dimensions.size());
+    if (SizeOf(indexes) > wordCount) bit = indexes->GetBack();
+}
+
+std::string_view Reference::GetProblem() const {
+    if (!declaration || hasIndexedPath) return "Name is not that of a net, a variable or a parameter!";
+    if (wordCount < shape->dimensions.size()) return "Array needs an index for each dimension!";
+    if (SizeOf(indexes) + (part ? 1 : 0) > wordCount + 1) return "Name has too many selects!";
+    if (SelectsBits() && storage.type.isReal) return "Real value has no bits to select!";
+    return {};
+}
+
+Width Reference::PartWidth() const {
+    const int most = storage.type.width.most;
+    if (part->GetSelectOperator() == VR_COLON_RSOP) {
+        const Value msb = CountOf(*part->GetMsb());
+        const Value lsb = CountOf(*part->GetLsb());
+        const bool ascends = msb.known && lsb.known ? *msb.known < *lsb.known : shape->bits.isReversed;
+        return ascends ? SpanWidth(*part->GetLsb(), *part->GetMsb(), most)
+                       : SpanWidth(*part->GetMsb(), *part->GetLsb(), most);
+    }
+    const Value count = CountOf(*part->GetLsb());
+    if (!count.isConstexpr || (count.known && (*count.known < 1 || *count.known > widestVector)))
+        return {Refusal("Width of a part select must be a positive constant!").text};
+    return count.known ? Width::Of(static_cast<int>(*count.known)) : Width{count.text, 1, std::max(most, 2)};
+}
+
+DataType Reference::GetType() const {
+    if (!GetProblem().empty()) return Unsigned(1);
+    if (part) return Unsigned(PartWidth());
+    return bit ? Unsigned(1) : storage.type;
+}
+
+bool Reference::IsInside(const Value& index, const Value& position, const Axis& axis) const {
+    if (position.known && axis.size.IsKnown()) return *position.known >= 0 && *position.known < axis.size.most;
+    if (position.isConstexpr) return !isDotted && !last->leavesRange;
+    if (!axis.origin.known || index.range.mayBeNegative || index.range.bits > 30) return false;
+    const Integer greatest = (Integer{1} << index.range.bits) - 1;
+    const Integer origin = *axis.origin.known;
+    return axis.isReversed ? greatest <= origin && origin < axis.size.least
+                           : origin <= 0 && greatest - origin < axis.size.least;
+}
+
+Cell Reference::GetCell() const {
+    Cell cell{name};
+    std::string positions;
+    for (std::size_t dimension = 0; dimension < wordCount; ++dimension) {
+        const Value index = CountOf(*indexes->GetItem(dimension));
+        const Value position = PositionOf(index, shape->dimensions[dimension]);
+        cell.isDirect = cell.isDirect && IsInside(index, position, shape->dimensions[dimension]);
+        cell.isFixed = cell.isFixed && position.isConstexpr;
+        Append(cell.text, '[', position.text, ']');
+        Append(positions, ", ", position.text);
+    }
+    if (!cell.isDirect) cell.text = Join("yelt::word(", name, positions, ')');
+    return cell;
+}
+
+BitRange Reference::GetBits() const {
+    const Axis& axis = shape->bits;
+    const Value first = CountOf(part ? *part->GetMsb() : *bit);
+    const Value position = PositionOf(first, axis);
+    BitRange bits{position, position, {}, !part, IsInside(first, position, axis)};
+    if (!part) return bits;
+
+    bits.width = PartWidth();
+    if (part->GetSelectOperator() == VR_COLON_RSOP) {
+        bits.low = PositionOf(CountOf(*part->GetLsb()), axis);
+        bits.isReversed = bits.low.known && bits.high.known && *bits.low.known > *bits.high.known;
+        if (bits.isReversed) std::swap(bits.low, bits.high);
+    } else if ((part->GetSelectOperator() == VR_PLUSCOLON_RSOP) == axis.isReversed) {
+        bits.low = Offset(VR_MINUS_UB, position, LastOffset(bits.width));
+    } else {
+        bits.high = Offset(VR_PLUS_UB, position, LastOffset(bits.width));
+    }
+    bits.isInside = position.isConstexpr && IsInside(first, bits.low, axis) && IsInside(first, bits.high, axis);
+    return bits;
+}
+
+std::optional<BitRange> Reference::GetProperPart() const {
+    if (!SelectsBits()) return std::nullopt;
+    BitRange bits = GetBits();
+    if (part && !bits.isReversed && bits.low.known == 0 && AreEqual(bits.width, storage.type.width))
+        return std::nullopt;
+    return bits;
+}
+
+bool Reference::HasConstantIndexOutside() const {
+    if (!GetProblem().empty()) return false;
+    for (std::size_t dimension = 0; dimension < wordCount; ++dimension) {
+        const Axis& axis = shape->dimensions[dimension];
+        const Value index = CountOf(*indexes->GetItem(dimension));
+        if (index.isConstexpr && !IsInside(index, PositionOf(index, axis), axis)) return true;
+    }
+    if (!SelectsBits()) return false;
+    const BitRange bits = GetBits();
+    return bits.low.isConstexpr && (!bits.isInside || bits.isReversed);
+}
+
+std::string Reference::ReadText() const {
+    const Cell cell = GetCell();
+    if (isProcedural && declaration->usage.isReadAtOnce && IsSignal()) return Join("yelt::now(", cell.text, ')');
+    return IsSignal() || !cell.isDirect ? cell.text + ".read()" : cell.text;
+}
+
+Value Reference::Read() const {
+    if (const std::string_view problem = GetProblem(); !problem.empty()) return Refusal(problem);
+    Value whole = parameterValue ? *parameterValue : ReadStored(ReadText(), storage);
+    return SelectsBits() ? SelectBits(std::move(whole), storage.type, GetBits()) : whole;
+}
+
+Value SelectBits(Value whole, const DataType& type, const BitRange& bits) {
+    const bool isDirect = bits.isInside && IsSystemCInteger(whole.form);
+    if (bits.isReversed && isDirect && bits.width.most <= 32) {
+        return Atom(Join(Specialized("sc_bv", type.width.text), '(', whole.text, ").range(", bits.low.text, ',',
+                         bits.high.text, ").to_uint()"),
+                    Form::Unsigned, Unsigned(bits.width));
+    }
+    Value result = isDirect ? SelectDirectly(whole, bits) : SelectChecked(std::move(whole), type, bits);
+    if (!bits.isReversed) return result;
+    result = AsObject(result, Unsigned(bits.width));
+    result.text = Join("yelt::reversed(", result.text, ')');
+    result.known.reset();
+    return result;
+}
+
+BitRange BitsAt(const Width& low, const Width& width) {
+    const Value position = WidthValue(low);
+    return {position, Offset(VR_PLUS_UB, position, LastOffset(width)), width, width.text == "1", true};
+}
+
+void CollectSensitivity(Output& out, const Reference& reference, NameList& seen) {
+    if (!reference.declaration || (!reference.IsSignal() && reference.storage.holder != Holder::Event)) return;
+    const Cell cell = reference.GetCell();
+    const bool isOneSignal = cell.isDirect && cell.isFixed && reference.GetProblem().empty();
+    const std::string item = isOneSignal ? cell.text : Join("yelt::words(", reference.name, ')');
+    if (seen.Add(item)) out.Add(" << ", item);
+}
+
+std::string ChangeEventText(const Reference& reference) {
+    if (!reference.declaration) return {};
+    const Cell cell = reference.GetCell();
+    if (reference.storage.holder == Holder::Event) return cell.text;
+    if (!reference.IsSignal()) return {};
+    if (!cell.isDirect || !cell.isFixed || !reference.GetProblem().empty())
+        return Join("yelt::any_word_changed(", reference.name, ')');
+    return cell.text + (reference.declaration->IsPort() && reference.declaration->storageName.empty()
+                            ? ".value_changed().find_event()"
+                            : ".value_changed_event()");
+}
+
+Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int most) {
+    const Value high = BoundOf(upper);
+    const Value low = BoundOf(lower);
+    if (!high.isConstexpr || !low.isConstexpr) return {Refusal("Range must be constant!").text};
+    if (!high.known || !low.known) return {SpanText(high, low), 1, std::max(most, 2)};
+    const Integer count = *high.known - *low.known + 1;
+    if (count < 1 || count > std::max(most, widestVector)) return {Refusal("Range is too large!").text};
+    Width width = Width::Of(static_cast<int>(count));
+    if (!Is<VIR_Number>(&upper) || !Is<VIR_Number>(&lower)) width.text = SpanText(high, low);
+    return width;
+}
+
+DataType VIR2SystemC_IdExpression::GetType() const { return Reference(Cast<VIR_IdExpression>(*this)).GetType(); }
+
+Value VIR2SystemC_IdExpression::GetValue(const DataType& context) const {
+    const Reference reference(Cast<VIR_IdExpression>(*this));
+    // A select is unsigned and needs no extension.
+    return reference.SelectsBits() ? reference.Read() : Extend(reference.Read(), reference.storage.type, context);
+}
+
+}  // namespace yelt

@@ -1,0 +1,163 @@
+// Delays and event controls, as waits and as sensitivity.
+#include <cmath>
+#include <cstdlib>
+
+#include "classes/systemc/assignment.h"
+#include "classes/systemc/expression.h"
+#include "classes/systemc/four_state.h"
+#include "classes/systemc/port_actuals.h"
+#include "support/options.h"
+
+namespace yelt {
+namespace {
+
+constexpr int systemCResolution = -12;
+
+// Verilog rounds a delay to the precision of its module.
+std::string RoundedDelay(const VIR_Expression& delay, const Value& value, const TimeScale& scale) {
+    const int precision = TimeExponent(scale.precisionValue, scale.precisionCode);
+    const int digits = TimeExponent(scale.unitValue, scale.unitCode) - precision;
+    if (!scale.isDeclared || digits < 0 ||
+        (precision == systemCResolution && !delay.enclosingModule->design->NeedsFemtoseconds()))
+        return Enclosed(value);
+    const std::string stepsPerUnit = "1" + std::string(static_cast<std::size_t>(digits), '0') + ".0";
+    if (Is<VIR_RealNumber>(&delay)) {
+        const double steps = std::strtod(value.text.c_str(), nullptr) * std::strtod(stepsPerUnit.c_str(), nullptr);
+        if (std::abs(steps - std::round(steps)) < 1e-6) return value.text;
+    }
+    return Join("yelt::round(", Enclosed(value), '*', stepsPerUnit, ")/", stepsPerUnit);
+}
+
+bool IsWholeSignal(const Reference& reference) {
+    const Cell cell = reference.GetCell();
+    return reference.GetProblem().empty() && cell.isDirect && cell.isFixed && !reference.GetProperPart();
+}
+
+bool HasEdgeEvents(const Reference& reference) {
+    return IsWholeSignal(reference) &&
+           (reference.storage.holder == Holder::Bool || reference.storage.holder == Holder::Logic);
+}
+
+std::string_view EdgeSuffix(EdgeType edge, bool isPort, bool isStatic) {
+    const bool rises = edge == VR_POSEDGE_EDGE;
+    if (!isPort) return rises ? ".posedge_event()" : ".negedge_event()";
+    if (isStatic) return rises ? ".pos()" : ".neg()";
+    return rises ? ".pos().find_event()" : ".neg().find_event()";
+}
+
+std::string EventSignalName(const VIR_Expression& expression) {
+    const auto* name = As<VIR_IdExpression>(&expression);
+    if (!name) return "event_tmp";
+    const auto* indexed = As<VIR_IdIndexed>(name);
+    return AsName(Join("edg_", name->GetNameText(), "_tmp_",
+                       indexed && IsConstant(*indexed->GetIndx()) ? CountOf(*indexed->GetIndx()).text : ""));
+}
+
+}  // namespace
+
+std::string VIR2SystemC_DelayControl::GetCountText(const VIR_Expression& delay) const {
+    Value value = OwnValue(delay);
+    if (enclosingModule && value.known != 0) enclosingModule->design->hasDelays = true;
+    const bool isMultiplied = GetTimeUnitValue1() != 1;
+    if (value.form != Form::Real) value = AsCount(std::move(value));
+    std::string text = isMultiplied ? Enclosed(value) : value.text;
+    if (value.form == Form::Real && delay.enclosingModule)
+        text = RoundedDelay(delay, value, delay.enclosingModule->GetTimeScale());
+    return isMultiplied ? Join(text, '*', GetTimeUnitValue1()) : text;
+}
+
+void VIR2SystemC_DelayControl::EmitDefinitions(Output& out, EmitMode, int indent, NameList&) {
+    out.Line(indent, "wait(", GetCountText(*GetDelayval1()), Is<VIR_Delay2>(this) ? ", " : ",",
+             TimeUnitText(GetTimeUnitCode1()), ");");
+}
+
+void VIR2SystemC_EventControl::DeclareEventSignal() {
+    VIR_Expression* expression = GetEvExp();
+    if (!expression || IsConstant(*expression) || (!isSensitivity && !translatorOptions.keepDelays)) return;
+    const auto* name = As<VIR_IdExpression>(expression);
+    const bool isEdge = Is<VIR_EdgeEventControl>(this);
+    if (name) {
+        const Reference reference(*name);
+        if (!reference.GetProblem().empty() || reference.storage.holder == Holder::Event) return;
+        if (isEdge ? HasEdgeEvents(reference) : IsWholeSignal(reference) || mayWakeIdly) return;
+        if (isEdge && (Is<VIR_IdVectored>(&LastComponent(*name)) || (reference.SelectsBits() && !isSensitivity)))
+            return;
+    } else if (isEdge || !isSensitivity || mayWakeIdly) {
+        return;
+    }
+    // The edge of a vector is that of its lowest bit.
+    const Storage storage =
+        isEdge ? StorageFor(Unsigned(1)) : StorageFor(expression->GetType(), HasFourStates(*expression));
+    eventSignal = FollowingSignal(*expression, storage, EventSignalName(*expression), *enclosingModule);
+}
+
+std::string VIR2SystemC_EventControl::EdgeText(bool isStatic) const {
+    const EdgeType edge = Cast<VIR_EdgeEventControl>(*this).GetEdge();
+    if (!eventSignal.empty()) return Join(eventSignal, EdgeSuffix(edge, false, isStatic));
+    if (const auto* name = As<VIR_IdExpression>(GetEvExp())) {
+        const Reference reference(*name);
+        if (reference.IsSignal() && HasEdgeEvents(reference)) {
+            return Join(reference.GetCell().text,
+                        EdgeSuffix(edge, reference.declaration->IsPort() && reference.declaration->storageName.empty(),
+                                   isStatic));
+        }
+    }
+    return ErrorLine(isStatic ? "Edge event expression must be a single bit!"
+                              : "Event expression can not be an Expression");
+}
+
+void VIR2SystemC_EventControl::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
+    if (mode != EmitMode::CollectSensitivity) return;
+    if (const auto* list = As<VIR_OREventControl>(this)) {
+        list->GetLeft()->EmitDeclarations(out, mode, indent, names);
+        list->GetRight()->EmitDeclarations(out, mode, indent, names);
+    } else if (Is<VIR_EdgeEventControl>(this) || !eventSignal.empty()) {
+        const std::string item = Is<VIR_EdgeEventControl>(this) ? EdgeText(true) : eventSignal;
+        if (names.Add(item)) out.Add(item[0] == '\n' ? "" : " << ", item);
+    } else if (GetEvExp()) {
+        GetEvExp()->EmitDeclarations(out, mode, indent, names);
+    }
+    for (const ImplicitRead& read : implicitReads) CollectSensitivity(out, Reference(*read.name), names);
+}
+
+void VIR2SystemC_EventControl::CollectEvents(NameList& events) const {
+    const auto add = [&](const std::string& event) { return !event.empty() && events.Add(event); };
+    if (const auto* list = As<VIR_OREventControl>(this)) {
+        list->GetLeft()->CollectEvents(events);
+        list->GetRight()->CollectEvents(events);
+    } else if (Is<VIR_EdgeEventControl>(this)) {
+        add(EdgeText(false));
+    } else if (!eventSignal.empty()) {
+        add(eventSignal + ".value_changed_event()");
+    } else if (GetEvExp()) {
+        const auto* name = As<VIR_IdExpression>(GetEvExp());
+        add(name ? ChangeEventText(Reference(*name)) : ErrorLine("Event expression can not be an Expression"));
+    }
+    for (const ImplicitRead& read : implicitReads) add(ChangeEventText(Reference(*read.name)));
+}
+
+void VIR2SystemC_EventControl::EmitDefinitions(Output& out, EmitMode, int indent, NameList&) {
+    NameList events;
+    CollectEvents(events);
+    // The write must show before the wait begins, or it would end it.
+    if (followsOwnWrite) out.Line(indent, "wait(SC_ZERO_TIME);");
+    out.Indented(indent, "wait(");
+    const char* separator = "";
+    for (const std::string& event : events) out.Add(std::exchange(separator, " | "), event);
+    out.Add(events.IsEmpty() ? "sc_event()" : "", ");\n");
+}
+
+void VIR2SystemC_ProceduralTimingControl::EmitWait(Output& out, int indent) const {
+    if (!translatorOptions.keepDelays) return;
+    if (GetDcontrol()) GetDcontrol()->EmitDefinitions(out, EmitMode::EmitStatement, indent, emptyNameList);
+    if (GetEcontrol()) GetEcontrol()->EmitDefinitions(out, EmitMode::EmitStatement, indent, emptyNameList);
+}
+
+void VIR2SystemC_ProceduralTimingControl::EmitStatement(Output& out, int indent, NameList& names) {
+    const auto* assignment = As<VIR_BlockingAssignment>(GetSt());
+    if (assignment && assignment->leadingControl == this) return;
+    EmitWait(out, indent);
+    if (GetSt()) GetSt()->EmitDefinitions(out, EmitMode::EmitStatement, indent, names);
+}
+
+}  // namespace yelt

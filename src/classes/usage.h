@@ -1,0 +1,73 @@
+// What the marking pass finds out about variables, nets, processes and routines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "classes/node_kind.h"
+
+namespace yelt {
+
+// Tells one writer from several.
+struct Writers {
+    void Note(const VIR* writer) {
+        areMany = areMany || (first && first != writer);
+        if (!first) first = writer;
+    }
+
+    const VIR* first = nullptr;
+    bool areMany = false;
+};
+
+struct Usage {
+    Writers writers;
+    Writers laterWriters;  // those that write after time 0
+    int drivers = 0;       // of a net
+
+    bool isDrivenWhole = false;
+    bool isWrittenInParts = false;
+    bool isSetAtStart = false;
+    bool isIndexOfTarget = false;  // of a non-blocking assignment
+    bool keepsValue = false;       // a local that may be read before it is written
+    bool holdsText = false;
+    bool isUsedAsBits = false;
+
+    // A signal shows a write only after the delta cycle, and of two writes the later wins. These are the cases in
+    // which Verilog differs.
+    bool isReadAtOnce = false;
+    bool isOvertaken = false;            // a blocking assignment follows a non-blocking one
+    bool outlivesCopies = false;         // a copy at the top of the writing process would go stale
+    bool isScheduledAfterDelay = false;  // a non-blocking assignment can fall on the instant of a clock edge
+    bool isScheduledAhead = false;       // `<= #delay` under -n, where it has no process of its own
+
+    bool isTracked = false;  // written through yelt::blocking and yelt::nonblocking, for any of those reasons
+};
+
+struct Access {
+    enum Kind { Read, Blocking, Nonblocking, Trigger };
+
+    VIR_Declaration* variable;
+    Kind kind;
+};
+
+// What a process, a task or a function does, as its caller needs to know it.
+struct Effects {
+    std::vector<Access> early;   // before the first wait that is certain
+    std::vector<Access> writes;  // all of them
+    std::vector<Access> late;    // the writes after the last wait that is certain
+    bool waits = false;
+    bool surelyWaits = false;
+    bool hasDelay = false;
+    bool showsEachRun = false;  // it prints, counts or triggers, so that one run too many can be seen
+};
+
+// An always or initial block.
+struct Process {
+    std::string name;  // none if it leaves nothing for a process to do
+    bool needsThread = false;
+    bool onlyNonblocking = false;  // under -n, all that it does has processes of its own
+    bool isMonitorBlock = false;
+    bool showsEachRun = false;
+};
+
+}  // namespace yelt
