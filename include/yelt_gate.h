@@ -157,13 +157,18 @@ To& copy_bits(To& to, int64 to_position, const From& from, int64 from_position, 
 }  // namespace detail
 
 // `Width` bits from `position` upwards. Those outside the value read as 0.
-template <int Width, class Value, std::enable_if_t<std::is_integral_v<Value> && Width <= 64, int> = 0>
-constexpr uint64 select(Value value, int64 position) {
+template <int Width, class Value, std::enable_if_t<std::is_integral_v<Value>, int> = 0>
+constexpr auto select(Value value, int64 position) {
     const uint64 bits = cut<8 * sizeof value>(value);
-    return cut<Width>(position < 0 ? shl(bits, 0 - uint64(position)) : shr(bits, position));
+    if constexpr (Width <= 64) {
+        return cut<Width>(position < 0 ? shl(bits, 0 - uint64(position)) : shr(bits, position));
+    } else {
+        sc_biguint<Width> wide = 0;
+        return detail::copy_bits(wide, 0, bits, position, Width);
+    }
 }
 
-template <int Width, class Value, std::enable_if_t<!(std::is_integral_v<Value> && Width <= 64), int> = 0>
+template <int Width, class Value, std::enable_if_t<!std::is_integral_v<Value>, int> = 0>
 auto select(const Value& value, int64 position) {
     if constexpr (Width <= 64 && std::is_convertible_v<Value, uint64>) {
         return select<Width>(uint64(value) & (shl(1, detail::length(value)) - 1), position);
@@ -316,7 +321,7 @@ inline void wait_until_started() { sc_core::wait(detail::scheduler::get().when_s
 class monitor {
 public:
     template <class... Values>
-    bool is_due(const Values&... values) {
+    bool is_due(Values... values) {
         if (!detail::scheduler::get().is_settled(detail::scheduler::monitoring)) return false;
         std::ostringstream text;
         text.precision(17);
@@ -359,7 +364,7 @@ Cell* find_word(Cell* cell) {
 }
 
 template <class Row, std::size_t Size, class... Indexes>
-auto* find_word(Row (*array)[Size], int64 index, const Indexes&... rest) {
+auto* find_word(Row (*array)[Size], int64 index, Indexes... rest) {
     return find_word(array && uint64(index) < Size ? *array + index : nullptr, rest...);
 }
 
@@ -462,7 +467,7 @@ struct place {
 };
 
 template <class Array, class... Indexes>
-auto word(Array& array, const Indexes&... indexes) {
+auto word(Array& array, Indexes... indexes) {
     auto* cell = detail::find_word(&array, indexes...);
     return place<std::remove_pointer_t<decltype(cell)>>{cell};
 }

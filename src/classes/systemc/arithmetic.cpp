@@ -55,8 +55,18 @@ Value Call(std::string_view function, const Value& left, const Value& right, For
     return result;
 }
 
+// In parentheses, `int(unsigned(a))` would be read as a function type, and what follows as cast to it.
+bool LooksLikeFunctionType(const Value& value) {
+    const std::string& text = value.text;
+    const auto startsWith = [&](std::string_view head) { return text.compare(0, head.size(), head) == 0; };
+    const bool isCast = startsWith("sc_") || startsWith("int(") || startsWith("unsigned(") || startsWith("int64(") ||
+                        startsWith("uint64(") || startsWith("double(");
+    return isCast && value.outermost == VR_NONE_UNARY && text.compare(text.size() - 2, 2, "))") == 0;
+}
+
 Value Prefixed(std::string_view prefix, const Value& operand, Form form) {
-    Value result{Join(prefix, '(', operand.text, ')'), form, {1}};
+    Value result{
+        LooksLikeFunctionType(operand) ? Join(prefix, operand.text) : Join(prefix, '(', operand.text, ')'), form, {1}};
     result.isPrefixed = true;
     result.isConstexpr = operand.isConstexpr;
     return result;
@@ -318,7 +328,8 @@ Value Combine(OperatorType op, Value left, Value right, const DataType& context)
     if (!Suffices(CommonCarrier(left.form, right.form), range, context)) left = Widened(std::move(left), context);
     Form carrier = CommonCarrier(left.form, right.form);
     bool overflows = IsSignedCarrier(carrier) && !Fits(range, RangeOf(carrier));
-    if (overflows && left.known && right.known) {
+    const bool areBothLarge = std::min(left.range.bits, right.range.bits) > 16;
+    if (overflows && left.isConstexpr && right.isConstexpr && (areBothLarge || (left.known && right.known))) {
         left = WithoutOverflow(std::move(left), carrier);
         carrier = CommonCarrier(left.form, right.form);
         overflows = false;
@@ -366,6 +377,7 @@ Value Power(Value base, Value exponent, const DataType& context) {
 Value Shift(OperatorType op, Value left, Value amount, const DataType& context, std::optional<Integer> greatestAmount) {
     if (context.isReal) return Refusal("Shift operator can not take a real value!");
     amount = AsCount(std::move(amount));
+    if (Carrier(left.form) == Form::Mixed && !IsScalar(amount.form)) amount = AsScalar(std::move(amount), Form::UInt64);
     const Integer greatest =
         amount.known ? *amount.known : greatestAmount.value_or((Integer{1} << std::min(amount.range.bits, 64)) - 1);
     if (op == VR_SHL_BINARY || op == VR_ARITH_SHL_BINARY)

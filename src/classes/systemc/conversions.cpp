@@ -57,6 +57,12 @@ bool IsAssignable(Form form, const Storage& storage) {
     return form == Form::ScUint || form == Form::ScUintRange;
 }
 
+bool MayNameIntConstant(const Value& value) {
+    if (value.form != Form::Int || value.outermost != VR_NONE_UNARY || value.isPrefixed) return false;
+    return value.text[0] == '(' ||
+           (value.isConstexpr && (value.text[0] < '0' || value.text[0] > '9') && value.text.back() != ')');
+}
+
 std::string LowestBitText(const Value& value) {
     if (value.known && value.range.bits > 1) return DecimalText(*value.known & 1);
     if (!ConvertsToScalar(value.form) || value.form == Form::Concatenation) return AsObject(value, Unsigned(1)).text;
@@ -310,11 +316,8 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
         case Holder::Int:
             if (!ConvertsToScalar(value.form)) return AsObject(value, storage.type).text;
             // A signal takes an int by reference, and a `static const int` member has no address.
-            if (receiver == Receiver::Signal && value.form == Form::Int && value.outermost == VR_NONE_UNARY &&
-                value.isConstexpr && value.text.find_first_not_of("-0123456789xabcdef") != std::string::npos) {
-                return Join("int(", value.text, ')');
-            }
-            return value.text;
+            return receiver == Receiver::Signal && MayNameIntConstant(value) ? Join("int(", value.text, ')')
+                                                                             : value.text;
         default:
             if (receiver == Receiver::Variable || IsAssignable(value.form, storage)) return value.text;
             std::string name = TypeText(storage);
