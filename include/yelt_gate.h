@@ -248,7 +248,7 @@ inline void spawn_method(const char* name, std::function<void()> body, sc_core::
 class scheduler {
 public:
     // What runs once a time step has settled, in this order.
-    enum phase { first_run, monitoring, phase_count };
+    enum phase { first_run, monitoring, finishing, phase_count };
 
     static scheduler& get() {
         static scheduler* const instance = new scheduler;
@@ -278,12 +278,6 @@ public:
         if (!agenda.empty()) due.notify(agenda.begin()->first - sc_time_stamp());
     }
 
-private:
-    scheduler() {
-        serve(poll, [this] { release_if_settled(); });
-        serve(due, [this] { run_due(); });
-    }
-
     static void serve(const sc_event& event, std::function<void()> body) {
         sc_core::sc_spawn_options options;
         options.set_sensitivity(&event);
@@ -291,9 +285,16 @@ private:
         spawn_method("yelt_scheduler", std::move(body), options);
     }
 
+private:
+    scheduler() {
+        serve(released[finishing], sc_stop);
+        serve(poll, [this] { release_if_settled(); });
+        serve(due, [this] { run_due(); });
+    }
+
     void release_if_settled() {
         bool is_busy = sc_core::sc_pending_activity_at_current_time();
-        for (const phase waiter : {first_run, monitoring}) {
+        for (const phase waiter : {first_run, monitoring, finishing}) {
             if (!is_awaited[waiter]) continue;
             if (is_busy) return poll.notify(SC_ZERO_TIME);
             is_awaited[waiter] = false;
@@ -317,6 +318,27 @@ inline bool started() {
 
 inline void wait_until_started() { sc_core::wait(detail::scheduler::get().when_settled(detail::scheduler::first_run)); }
 
+// A reset that begins low has fallen from x in Verilog, and from nowhere here. This event stands for that edge.
+class low_at_start : sc_core::sc_prim_channel {
+public:
+    template <class Signal>
+    const sc_event& of(const Signal& signal) {
+        is_low = [&signal] { return logic_bit(signal.read()) == SC_LOGIC_0; };
+        return fallen;
+    }
+
+private:
+    void start_of_simulation() override {
+        detail::scheduler::serve(detail::scheduler::get().when_settled(detail::scheduler::first_run), [this] {
+            if (sc_time_stamp() == SC_ZERO_TIME && std::exchange(is_first, false) && is_low()) fallen.notify();
+        });
+    }
+
+    std::function<bool()> is_low;
+    bool is_first = true;
+    sc_event fallen;
+};
+
 // A $monitor prints at the end of a time step in which one of its values has changed.
 class monitor {
 public:
@@ -332,6 +354,9 @@ public:
 private:
     std::string printed;
 };
+
+// $finish in a design with monitors, which still print what this time step has changed.
+inline void finish() { detail::scheduler::get().when_settled(detail::scheduler::finishing); }
 
 // After $finish in a task, the process that called it must not go on.
 inline void halt() {
@@ -534,12 +559,41 @@ auto cell_of(Cell&& cell) {
 template <class Cell>
 using cell_t = std::remove_pointer_t<decltype(cell_of(std::declval<Cell&>()))>;
 
+// SystemC takes time by the square of a sensitivity list, so a large memory gathers its events in groups.
+class word_relay : sc_core::sc_prim_channel {
+public:
+    static constexpr std::size_t group_size = 256;
+
+    explicit word_relay(std::vector<const sc_event*> events) : events(std::move(events)) {}
+
+    sc_event changed;
+
+private:
+    void start_of_simulation() override {
+        for (std::size_t first = 0; first < events.size(); first += group_size) {
+            sc_core::sc_spawn_options options;
+            for (std::size_t i = first; i < std::min(first + group_size, events.size()); ++i)
+                options.set_sensitivity(events[i]);
+            options.dont_initialize();
+            spawn_method(
+                "yelt_words", [this] { changed.notify(); }, options);
+        }
+    }
+
+    std::vector<const sc_event*> events;
+};
+
 template <class Array>
 struct all_words {
     Array& array;
 
     friend sc_core::sc_sensitive& operator<<(sc_core::sc_sensitive& sensitive, all_words words) {
-        for_each_word(words.array, [&](auto& word) { sensitive << word; });
+        std::vector<const sc_event*> events;
+        for_each_word(words.array, [&](auto& word) { events.push_back(&word.default_event()); });
+        // The relay serves until the program ends.
+        if (events.size() > 16 * word_relay::group_size)
+            return sensitive << (new word_relay(std::move(events)))->changed;
+        for (const sc_event* event : events) sensitive << *event;
         return sensitive;
     }
 };
@@ -645,6 +699,23 @@ inline int random(int& seed) {
     const double fraction = (1 + (state >> 9) * step) * (1 + step) - 1;
     const double drawn = fraction * 4294967296.0 - 2147483648.0;
     return int(int64(drawn < 0 ? drawn - 1 : drawn));
+}
+
+template <class Seed>
+int random(Seed&& seed) {
+    const auto cell = detail::place_of(seed, 0);
+    constexpr bool is_signal = detail::is_signal<detail::cell_t<Seed>>;
+    int next = 0;
+    if constexpr (is_signal)
+        next = int(select<32>(now(cell), 0));
+    else
+        next = int(select<32>(cell.read(), 0));
+    const int drawn = random(next);
+    if constexpr (is_signal)
+        blocking(cell) = next;
+    else
+        cell = next;
+    return drawn;
 }
 
 inline int random() {

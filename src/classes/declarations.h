@@ -234,6 +234,7 @@ public:
 
     bool isOverridable = false;
     bool isOverridden = false;
+    bool hasUnknownDigits = false;  // in some instance
     bool isConstantMember = false;  // no template parameter can hold its value
     bool isOperand = false;         // its width and sign take part in some expression
 

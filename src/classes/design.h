@@ -154,6 +154,8 @@ public:
     bool NeedsFemtoseconds() const;
 
     bool hasDelays = false;
+    bool hasStimulus = false;  // some process has a delay statement, as a test bench does
+    bool hasMonitors = false;
     bool finishesAtOnce = false;  // a $finish may come before any wait
     bool hasEdgeEvents = false;
     bool hasTimedClock = false;  // a blocking assignment writes one bit after a delay

@@ -590,6 +590,9 @@ public:
     const std::string& GetSystemName() const;
     // Whether it is one of the system functions that only change the type of their argument.
     bool IsConversion() const;
+    bool IsRandom() const;
+    // The variable that $random takes its seed from and leaves the next in, or none.
+    VIR_IdExpression* GetSeed() const;
 
     DataType GetType() const override;
     Value GetValue(const DataType& context) const override;

@@ -201,6 +201,7 @@ public:
     struct Terminals {
         std::vector<VIR_Expression*> outputs;
         std::vector<VIR_Expression*> inputs;
+        const VIR_DriveStrength* strength = nullptr;
     };
 
     // Switches and pull gates are not.

@@ -145,8 +145,8 @@ public:
     bool IsSplit() const { return !splitName.empty(); }
     std::string splitName;
     VIR_ProceduralTimingControl* leadingControl = nullptr;
-    // Under -n: it stays in its process, which its delay must not hold up all the same.
-    void NoteUnsplit();
+    // Under -n: has the gate header carry out the write after the delay, so that no process sleeps through it.
+    void ScheduleAhead();
 
 private:
     bool SplitNeedsThread() const;

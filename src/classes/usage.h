@@ -25,6 +25,8 @@ struct Usage {
     int drivers = 0;       // of a net
 
     bool isDrivenWhole = false;
+    bool hasUnusualStrength = false;
+    bool hasOpenDriver = false;  // of strength highz0 or highz1
     bool isWrittenInParts = false;
     bool isSetAtStart = false;
     bool isIndexOfTarget = false;  // of a non-blocking assignment

@@ -4,6 +4,7 @@
 #include "classes/systemc/arithmetic.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
+#include "classes/systemc/references.h"
 
 namespace yelt {
 namespace {
@@ -41,6 +42,14 @@ std::string_view Wildcards(CaseType type) { return type == VR_X_CASE ? "xz" : ty
 
 std::string_view Keyword(CaseType type) { return type == VR_X_CASE ? "casex" : type == VR_Z_CASE ? "casez" : "case"; }
 
+// A template argument is a plain number.
+bool LosesWildcards(const VIR_Expression& label) {
+    return AnyPassedOn(label, [](const VIR_Expression& part) {
+        const auto* parameter = As<VIR_ParameterDeclaration>(DeclarationOf(part));
+        return parameter && parameter->isOverridden && parameter->hasUnknownDigits;
+    });
+}
+
 class ItemTester {
 public:
     ItemTester(const VIRBase_CaseStatement& selection, DataType type, std::string variable)
@@ -63,6 +72,7 @@ public:
     }
 
     Value Test(const VIR_Expression& label) const {
+        if (LosesWildcards(label)) return Refusal("Parameter that is overridden can not hold x or z digits!");
         const std::string_view wildcards = Wildcards(selection.GetCtype());
         if (isFourState) {
             const char* digits = wildcards.empty() ? "" : wildcards == "z" ? "Z" : "XZ";

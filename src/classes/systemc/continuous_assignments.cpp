@@ -59,6 +59,7 @@ void VIR2SystemC_ContinuousAssignment::Mark() {
     MarkContinuousReads(*GetExp(), *enclosingModule);
     ForEachTarget(*GetLval(), [&](VIR_IdExpression& name) {
         ForEachOperand(name, [&](VIR_Expression& index) { MarkContinuousReads(index, *enclosingModule); });
+        NoteStrength(GetDrvst(), DeclarationOf(name));
         if (VIR_Declaration* variable = DeclarationOf(name))
             variable->usage.isUsedAsBits = variable->usage.isSetAtStart = true;
     });
@@ -112,6 +113,7 @@ void VIR2SystemC_ContinuousAssignment::EmitDefinitions(Output& out, EmitMode, in
 void VIR2SystemC_DrivingNetDeclaration::Mark() {
     MarkContinuousReads(*GetExp(), *enclosingModule);
     isFourState = isFourState || HasHighImpedance(*GetExp());
+    NoteStrength(GetDrvst(), &Cast<VIR_Declaration>(*this));
     ++usage.drivers;
     usage.isDrivenWhole = true;
     usage.writers.Note(this);

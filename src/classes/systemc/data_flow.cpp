@@ -127,7 +127,8 @@ void DataFlow::Read(VIR_Expression* expression) {
     ForEachOperand(*expression, [&](VIR_Expression& operand) { Read(&operand); });
     if (auto* call = As<VIR_FunctionCall>(expression)) {
         if (call->calledFunction) Call(*call->calledFunction, *call);
-        if (call->GetIsSystem() && call->GetSystemName() == "random") effects.showsEachRun = true;
+        effects.showsEachRun |= call->IsRandom();
+        if (VIR_IdExpression* seed = call->GetSeed()) Write(*seed, Access::Blocking, *call);
     }
     VIR_Declaration* variable = DeclarationOf(*expression);
     if (!variable || Is<VIR_ParameterDeclaration>(variable)) return;
@@ -138,7 +139,7 @@ void DataFlow::Read(VIR_Expression* expression) {
     Record({variable, Access::Read}, expression);
 }
 
-void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR_Statement& statement, bool isText) {
+void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR& origin, bool isText) {
     ForEachTarget(target, [&](VIR_IdExpression& name) {
         ForEachOperand(name, [&](VIR_Expression& index) {
             Read(&index);
@@ -156,7 +157,7 @@ void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR_Statement& s
         usage.keepsValue |= name.GetNext() != nullptr;
         (isText ? usage.holdsText : usage.isUsedAsBits) = true;
         if (kind == Access::Nonblocking && !variable->isAutomatic) variable->markFlag = true;
-        Record({variable, kind}, &statement, !isPart && !variable->IsArray());
+        Record({variable, kind}, &origin, !isPart && !variable->IsArray());
     });
 }
 
@@ -263,7 +264,7 @@ void DataFlow::WalkAssignment(VIR_Assignment& assignment) {
         if (procedural->GetDcontrol()) Read(procedural->GetDcontrol()->GetDelayval1());
         if (procedural->GetEcontrol()) Await(*procedural->GetEcontrol());
         effects.waits |= procedural->GetEcontrol() && routine && translatorOptions.keepDelays;
-        if (routine) procedural->NoteUnsplit();
+        if (routine) procedural->ScheduleAhead();
     } else if (procedural) {
         Pause(procedural->GetDcontrol(), procedural->GetEcontrol());
     }
@@ -333,7 +334,9 @@ void DataFlow::WalkTaskCall(VIR_TaskEnable& enable) {
     const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();
     const std::size_t count = std::min(formals.size(), SizeOf(enable.GetParams()));
     for (std::size_t index = 0; index < count; ++index) {
-        if (formals[index]->GetPortType() != VR_OUTPUT_PORT) Read(enable.GetParams()->GetItem(index));
+        if (formals[index]->GetPortType() == VR_OUTPUT_PORT) continue;
+        Read(enable.GetParams()->GetItem(index));
+        formals[index]->isFourState |= HasHighImpedance(*enable.GetParams()->GetItem(index));
     }
     Call(*task, enable);
     for (std::size_t index = 0; index < count; ++index) {
@@ -367,6 +370,7 @@ void DataFlow::WalkSystemTask(VIR_TaskEnable& enable) {
         }
     }
     if (enable.IsMonitor() && !std::exchange(enable.isListed, true)) module.monitors.push_back(&enable);
+    module.design->hasMonitors |= enable.IsMonitor();
     if (loopDepth == 0) latestStatement = &enable;
 }
 

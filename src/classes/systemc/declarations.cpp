@@ -180,7 +180,7 @@ bool VIR2SystemC_Declaration::IsWired() const {
 }
 
 bool VIR2SystemC_Declaration::IsPromoted() const {
-    return localTo && !isAutomatic && (markFlag || usage.keepsValue || GetInitialValue());
+    return localTo && !isAutomatic && (markFlag || usage.keepsValue || IsArray() || GetInitialValue());
 }
 
 VIR_Expression* VIR2SystemC_Declaration::GetInitialValue() const {

@@ -168,13 +168,6 @@ Printed Print(const Piece& piece) {
     return PrintedInteger(std::move(value), isReal ? Signed(64) : argument.GetType(), piece.text, piece.letter);
 }
 
-bool DrawsRandomNumber(const VIR_Expression& expression) {
-    const auto* call = As<VIR_FunctionCall>(&expression);
-    bool draws = call && call->GetIsSystem() && call->GetSystemName() == "random";
-    ForEachOperand(expression, [&](VIR_Expression& operand) { draws = draws || DrawsRandomNumber(operand); });
-    return draws;
-}
-
 class PrintfWriter {
 public:
     PrintfWriter(Output& out, int indent) : out(out), indent(indent) {}

@@ -108,6 +108,13 @@ bool ContainsCall(const VIR_Expression& expression) {
     return found;
 }
 
+bool DrawsRandomNumber(const VIR_Expression& expression) {
+    const auto* call = As<VIR_FunctionCall>(&expression);
+    bool draws = call && call->IsRandom();
+    ForEachOperand(expression, [&](VIR_Expression& operand) { draws = draws || DrawsRandomNumber(operand); });
+    return draws;
+}
+
 bool IsPlaceholder(const VIR_Expression* expression) {
     const auto* name = As<VIR_IdExpression>(expression);
     return !expression || (name && name->GetNameText() == notConnected);

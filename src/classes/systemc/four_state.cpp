@@ -7,23 +7,27 @@
 namespace yelt {
 namespace {
 
-// Whether the test holds for the expression or for a part of it that x and z pass through.
-bool AnyPassedOn(const VIR_Expression& expression, FunctionRef<bool(const VIR_Expression&)> test) {
-    if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
-        return AnyPassedOn(*choice->GetThenExp(), test) || AnyPassedOn(*choice->GetElseExp(), test);
-    }
-    if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
-        const Each elements(concatenation->GetExps());
-        return std::any_of(elements.begin(), elements.end(),
-                           [&](const VIR_Expression* element) { return AnyPassedOn(*element, test); });
-    }
-    return test(expression);
-}
-
 const VIR_Declaration* FourStateSource(const VIR_Expression& expression) {
     const auto* call = As<VIR_FunctionCall>(&expression);
     const VIR_Declaration* source = call ? call->calledFunction : DeclarationOf(expression);
     return source && source->isFourState ? source : nullptr;
+}
+
+// The value of a parameter, if the expression names all of one whose value is the same in every instance.
+const VIR_Expression* FixedValueOf(const VIR_Expression& expression) {
+    const auto* parameter = As<VIR_ParameterDeclaration>(DeclarationOf(expression));
+    const bool isFixed = parameter && !parameter->isOverridden && expression.GetKind() == NodeKind::IdExpression &&
+                         !Cast<VIR_LValue>(expression).GetNext();
+    return isFixed ? parameter->GetExp() : nullptr;
+}
+
+// Whether a literal that passes the test reaches the value, through at most `depth` parameters.
+bool AnyLiteral(const VIR_Expression& expression, FunctionRef<bool(const VIR_Number&)> test, int depth = 4) {
+    return AnyPassedOn(expression, [&](const VIR_Expression& part) {
+        if (const VIR_Number* literal = LiteralOf(part)) return test(*literal);
+        const VIR_Expression* value = depth > 0 ? FixedValueOf(part) : nullptr;
+        return value && AnyLiteral(*value, test, depth - 1);
+    });
 }
 
 bool FillsItsContext(const VIR_Number& literal, const std::string& bits) {
@@ -100,35 +104,46 @@ std::string VectorText(const VIR_Expression& expression, const DataType& context
         const DataType type = expression.GetType();
         return Resized(ConcatenationVector(*concatenation, type), {type, Holder::LogicVector}, context);
     }
+    if (const VIR_Expression* value = FixedValueOf(expression)) {
+        const DataType type = expression.GetType();
+        const DataType own = value->GetType();
+        const DataType computed{Widest(own.width, type.width), own.isSigned};
+        const std::string stored =
+            Resized(VectorText(*value, computed), {computed, Holder::LogicVector}, Unsigned(type.width));
+        return Resized(stored, {type, Holder::LogicVector}, context);
+    }
     const auto [text, source] = ReadFourStates(expression);
     return Resized(text, source, context);
 }
 
 }  // namespace
 
-const VIR_Number* LiteralOf(const VIR_Expression& expression) {
-    const VIR_Expression* source = &expression;
-    const auto* parameter = As<VIR_ParameterDeclaration>(DeclarationOf(expression));
-    if (parameter && !parameter->isOverridden && !SelectsBits(Cast<VIR_IdExpression>(expression))) {
-        source = parameter->GetExp();
-        if (!Is<VIR_Number>(source) || !AreEqual(source->GetType().width, expression.GetType().width)) return nullptr;
+bool AnyPassedOn(const VIR_Expression& expression, FunctionRef<bool(const VIR_Expression&)> test) {
+    if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
+        return AnyPassedOn(*choice->GetThenExp(), test) || AnyPassedOn(*choice->GetElseExp(), test);
     }
+    if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
+        const Each elements(concatenation->GetExps());
+        return std::any_of(elements.begin(), elements.end(),
+                           [&](const VIR_Expression* element) { return AnyPassedOn(*element, test); });
+    }
+    return test(expression);
+}
+
+const VIR_Number* LiteralOf(const VIR_Expression& expression) {
+    const VIR_Expression* source = FixedValueOf(expression);
+    if (!Is<VIR_Number>(source) || !AreEqual(source->GetType().width, expression.GetType().width)) source = &expression;
     const auto* literal = source->GetKind() == NodeKind::Number ? As<VIR_Number>(source) : nullptr;
     return literal && literal->GetSign() != VR_MINUS_UB ? literal : nullptr;
 }
 
 bool HasFourStates(const VIR_Expression& expression) {
-    return AnyPassedOn(expression, [](const VIR_Expression& part) {
-        const VIR_Number* literal = LiteralOf(part);
-        return literal ? literal->HasX() || literal->HasZ() : FourStateSource(part) != nullptr;
-    });
+    return AnyPassedOn(expression, [](const VIR_Expression& part) { return FourStateSource(part) != nullptr; }) ||
+           AnyLiteral(expression, [](const VIR_Number& literal) { return literal.HasX() || literal.HasZ(); });
 }
 
 bool HasHighImpedance(const VIR_Expression& expression) {
-    return AnyPassedOn(expression, [](const VIR_Expression& part) {
-        const VIR_Number* literal = LiteralOf(part);
-        return literal && literal->HasZ();
-    });
+    return AnyLiteral(expression, [](const VIR_Number& literal) { return literal.HasZ(); });
 }
 
 std::string BitsIn(const VIR_Number& literal, const DataType& context) {

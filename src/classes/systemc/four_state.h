@@ -6,8 +6,11 @@
 
 namespace yelt {
 
-// The literal that the expression is, or that a parameter stands for in every instance.
+// The literal that the expression is, or that it names in every instance.
 const VIR_Number* LiteralOf(const VIR_Expression& expression);
+
+// Whether the test holds for the expression or for a part of it that x and z pass through.
+bool AnyPassedOn(const VIR_Expression& expression, FunctionRef<bool(const VIR_Expression&)> test);
 
 bool HasFourStates(const VIR_Expression& expression);
 // Whether a z digit can reach the value, which makes its target four-state.

@@ -31,16 +31,16 @@ bool IsSingleBit(const VIR_Expression* output) {
 
 VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_NInputGateInstantiation::GetTerminals() const {
     const Each inputs(GetInputs());
-    return {{GetOutput()}, {inputs.begin(), inputs.end()}};
+    return {{GetOutput()}, {inputs.begin(), inputs.end()}, GetDrvst()};
 }
 
 VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_NOutputGateInstantiation::GetTerminals() const {
     const Each outputs(GetOutputs());
-    return {{outputs.begin(), outputs.end()}, {GetInput()}};
+    return {{outputs.begin(), outputs.end()}, {GetInput()}, GetDrvst()};
 }
 
 VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_EnableGateInstantiation::GetTerminals() const {
-    return {{GetOutput()}, {GetInput(), GetEnable()}};
+    return {{GetOutput()}, {GetInput(), GetEnable()}, GetDrvst()};
 }
 
 std::string VIR2SystemC_GateInstantiation::GetDefaultName() const {
@@ -106,6 +106,8 @@ void VIR2SystemC_GateInstantiation::EmitDeclarations(Output& out, EmitMode mode,
         if (mode == EmitMode::DeclareMember) VIR2SystemC::EmitDeclarations(out, mode, indent, names);
     } else if (mode == EmitMode::MarkPass) {
         const Terminals terminals = GetTerminals();
+        for (const VIR_Expression* output : terminals.outputs)
+            NoteStrength(terminals.strength, output ? DeclarationOf(*output) : nullptr);
         for (const auto* side : {&terminals.outputs, &terminals.inputs}) {
             for (VIR_Expression* terminal : *side) {
                 if (terminal) MarkContinuousReads(*terminal, *enclosingModule);

@@ -8,6 +8,7 @@
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
 #include "classes/systemc/port_actuals.h"
+#include "classes/systemc/processes.h"
 #include "classes/systemc/references.h"
 #include "support/options.h"
 
@@ -109,6 +110,15 @@ void MarkImplicitReads(VIR_ModuleDeclaration& module) {
     }
 }
 
+// A process of its own would still sleep through the events that come during its delay. Only a clock that the design
+// does not make itself is taken to be slower than that.
+void ScheduleSplitAssignments(VIR_ModuleDeclaration& module) {
+    for (VIR_BlockingAssignment* assignment : module.splitAssignments) {
+        const VIR_Always* always = assignment->alwaysProcess;
+        if (always && (module.design->hasStimulus || !WaitsForEdge(*always))) assignment->ScheduleAhead();
+    }
+}
+
 void MakeNetsFourState(VIR_Expression& target) {
     ForEachTarget(target, [](VIR_IdExpression& name) {
         if (VIR_Declaration* net = DeclarationOf(name); net && net->IsNet()) net->isFourState = true;
@@ -118,6 +128,25 @@ void MakeNetsFourState(VIR_Expression& target) {
 bool IsInout(const VIR_Declaration* net) {
     const auto* port = As<VIR_SignalDeclaration>(net);
     return port && port->IsNet() && port->GetPortType() == VR_INOUT_PORT;
+}
+
+// Whether a net has become four-state because it copies a driver that can be z. A bus that is read is no driver.
+bool PassOnHighImpedance(VIR_ModuleDeclaration& module) {
+    bool hasChanged = false;
+    for (VIR* item : Each(module.GetOtherItems())) {
+        const auto* assignment = As<VIR_ContinuousAssignment>(item);
+        auto* declared = As<VIR_DrivingNetDeclaration>(item);
+        VIR_Declaration* net = assignment ? DeclarationOf(*assignment->GetLval()) : declared;
+        if (!net || !net->IsNet() || net->isFourState) continue;
+        const VIR_Expression& value = assignment ? *assignment->GetExp() : *declared->GetExp();
+        net->isFourState = IsInout(net) ? HasFourStates(value) : AnyPassedOn(value, [](const VIR_Expression& part) {
+            const VIR_Declaration* source = DeclarationOf(part);
+            return source && source->isFourState && !IsInout(source) &&
+                   source->usage.drivers == (source->IsNet() ? 1 : 0);
+        });
+        hasChanged = hasChanged || net->isFourState;
+    }
+    return hasChanged;
 }
 
 // A net is four-state where drivers must be able to give way to each other.
@@ -133,11 +162,9 @@ void ResolveNets(VIR_ModuleDeclaration& module) {
         net->isFourState |= usage.drivers > 1 && usage.isDrivenWhole && !net->IsWired();
         net->isFourState |= IsInout(net) && usage.drivers > 0 && !usage.isDrivenWhole;
     }
-    for (VIR* item : Each(module.GetOtherItems())) {
-        auto* assignment = As<VIR_ContinuousAssignment>(item);
-        if (assignment && IsInout(DeclarationOf(*assignment->GetLval())) && HasFourStates(*assignment->GetExp()))
-            MakeNetsFourState(*assignment->GetLval());
-    }
+    // The nets that a driver's z passes through may be declared in any order, and are seldom more than a few.
+    constexpr int longestChain = 8;
+    for (int round = 0; round < longestChain && PassOnHighImpedance(module);) ++round;
 }
 
 std::string DelayKey(VIR_ContinuousAssignment& assignment) {
@@ -232,7 +259,10 @@ void CollectItems(VIR_ModuleDeclaration& module) {
 void MarkDesign(const Modules& modules) {
     const Modules ordered = ChildrenFirst(modules);
     for (VIR_ModuleDeclaration* module : ordered) MarkItems(*module);
-    for (VIR_ModuleDeclaration* module : ordered) MarkImplicitReads(*module);
+    for (VIR_ModuleDeclaration* module : ordered) {
+        MarkImplicitReads(*module);
+        ScheduleSplitAssignments(*module);
+    }
     // The ports of a module are settled before its parents look at them.
     for (VIR_ModuleDeclaration* module : ordered) {
         for (VIR_Instantiation* instance : module->instances) {
@@ -255,6 +285,14 @@ void NoteDriver(VIR_Expression& target) {
         ++net->usage.drivers;
         net->usage.isDrivenWhole |= !net->IsArray() && !(SelectsBits(name) && Reference(name).WritesPart());
     });
+}
+
+void NoteStrength(const VIR_DriveStrength* strength, VIR_Declaration* net) {
+    if (!strength || !net) return;
+    for (const StrengthType level : {strength->GetValue1(), strength->GetValue2()}) {
+        net->usage.hasUnusualStrength |= level != VR_STRONG0_STRENGTH && level != VR_STRONG1_STRENGTH;
+        net->usage.hasOpenDriver |= level == VR_HIGHZ0_STRENGTH || level == VR_HIGHZ1_STRENGTH;
+    }
 }
 
 void NoteNetWriter(VIR_Expression& target, const VIR& writer) {

@@ -16,6 +16,7 @@ void MarkDesign(const std::vector<VIR_ModuleDeclaration*>& modules);
 
 // Notes one driver of the nets in a target.
 void NoteDriver(VIR_Expression& target);
+void NoteStrength(const VIR_DriveStrength* strength, VIR_Declaration* net);
 // Notes that this process, or port, writes the nets in a target.
 void NoteNetWriter(VIR_Expression& target, const VIR& writer);
 // Marks what an expression outside any process reads and calls.

@@ -36,7 +36,18 @@ bool IsTranslatedInstance(const VIR* item) {
     return gate ? gate->IsTranslated() : IsObject(item);
 }
 
-bool IsWiredWithoutOperator(const VIR_Declaration& net) { return net.IsWired() && net.usage.drivers > 1; }
+// SystemC resolves drivers of one strength, and in one way.
+void EmitResolutionRefusals(Output& out, const VIR_Declaration& net) {
+    const Usage& usage = net.usage;
+    if (net.IsWired() && usage.drivers > 1) {
+        out.Add(ErrorLine(Join("Wired net ", net.GetNameText(),
+                               " must be driven by two-state assignments to all of it, with one delay!")));
+    }
+    if (usage.hasOpenDriver || (usage.hasUnusualStrength && usage.drivers > 1 && net.isFourState)) {
+        out.Add(ErrorLine(
+            Join("Value of net ", net.GetNameText(), " depends on drive strengths, which are not supported!")));
+    }
+}
 
 }  // namespace
 
@@ -81,9 +92,7 @@ void VIR2SystemC_ModuleDeclaration::EmitData(Output& out) {
     }
     for (const VIR_Declaration* variable : variables) {
         if (variable->IsPromoted()) variable->EmitVariable(signals.Open(), EmitMode::DeclareMember, 1);
-        if (IsWiredWithoutOperator(*variable))
-            out.Add(ErrorLine(Join("Wired net ", variable->GetNameText(),
-                                   " must be driven by two-state assignments to all of it, with one delay!")));
+        EmitResolutionRefusals(out, *variable);
     }
 }
 

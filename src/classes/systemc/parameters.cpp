@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "classes/systemc/expression.h"
+#include "classes/systemc/four_state.h"
 #include "classes/systemc/references.h"
 
 namespace yelt {
@@ -215,6 +216,7 @@ Form VIR2SystemC_ParameterDeclaration::StoredForm(const TypedValue& definition) 
 void VIR2SystemC_ParameterDeclaration::NoteValue() {
     const TypedValue& meaning = GetMeaning();
     if (binding.actual && !SuitsTemplate(meaning)) return;
+    hasUnknownDigits = hasUnknownDigits || HasFourStates(binding.actual ? *binding.actual : *GetExp());
     isOverridden = isOverridden || binding.actual;
     isConstantMember = isConstantMember || HoldsText() || !SuitsTemplate(meaning);
     hasUnknownValue = hasUnknownValue || !meaning.value.known;

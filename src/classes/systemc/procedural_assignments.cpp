@@ -20,10 +20,10 @@ void VIR2SystemC_ProceduralContinuousAssignment::EmitStatement(Output& out, int 
 }
 
 bool VIR2SystemC_BlockingAssignment::SplitNeedsThread() const {
-    return translatorOptions.keepDelays && (leadingControl || GetDcontrol() || GetEcontrol());
+    return translatorOptions.keepDelays && (leadingControl || (GetDcontrol() && !isScheduledAhead) || GetEcontrol());
 }
 
-void VIR2SystemC_BlockingAssignment::NoteUnsplit() {
+void VIR2SystemC_BlockingAssignment::ScheduleAhead() {
     if (!GetDcontrol() || !translatorOptions.keepDelays) return;
     isScheduledAhead = true;
     ForEachTarget(*GetLval(), [](VIR_IdExpression& name) {

@@ -52,6 +52,34 @@ Start StartOf(const VIR_Always& always) {
     return AnyEvent(*event, CanWakeAtStart) ? Start::WhenSettled : Start::OnEvent;
 }
 
+// An initial value is no edge to the module that declares it, but SystemC makes one of any write.
+bool RisesByInitialValue(const VIR_EventControl& control) {
+    const VIR_Declaration* variable = Is<VIR_EdgeEventControl>(&control) ? DeclarationOf(*control.GetEvExp()) : nullptr;
+    const VIR_Expression* value = variable ? variable->GetInitialValue() : nullptr;
+    return value && Cast<VIR_EdgeEventControl>(control).GetEdge() == VR_POSEDGE_EDGE && OwnValue(*value).known != 0;
+}
+
+// The signal of `always @(posedge clock or negedge reset) if (!reset) ...`, unless it is declared with its first value.
+VIR_Expression* ActiveLowReset(const VIR_Always& always) {
+    VIR_Statement* body = Cast<VIR_ProceduralTimingControl>(*always.GetSt()).GetSt();
+    while (Is<VIR_BlockOfStatement>(body) && SizeOf(Cast<VIR_BlockOfStatement>(*body).GetSts()) != 0)
+        body = Cast<VIR_BlockOfStatement>(*body).GetSts()->GetFront();
+    const auto* test = As<VIR_ConditionalStatement>(body);
+    if (!test || !Is<VIR_OREventControl>(LeadingEvent(always))) return nullptr;
+    VIR_Expression* reset = nullptr;
+    ForEachReference(*test->GetCondition(), [&](VIR_IdExpression& tested) {
+        const VIR_Declaration* signal = DeclarationOf(tested);
+        const auto isItsFall = [&](const VIR_EventControl& one) {
+            const auto* edge = As<VIR_EdgeEventControl>(&one);
+            return edge && edge->GetEdge() == VR_NEGEDGE_EDGE && DeclarationOf(*edge->GetEvExp()) == signal;
+        };
+        const bool isPlainSignal =
+            signal && signal->IsSignal() && !signal->IsArray() && tested.GetKind() == NodeKind::IdExpression;
+        if (isPlainSignal && !signal->GetInitialValue() && AnyEvent(*LeadingEvent(always), isItsFall)) reset = &tested;
+    });
+    return reset;
+}
+
 // Whether it assigns a variable whose old value it reads.
 bool Accumulates(const Steps& steps) {
     std::unordered_map<const VIR_Declaration*, bool> isAssigned;
@@ -111,6 +139,7 @@ private:
             isIndependent = isIndependent && !std::binary_search(blockingWrites.begin(), blockingWrites.end(),
                                                                  DeclarationOf(name), std::less<>());
         };
+        isIndependent = isIndependent && !DrawsRandomNumber(*assignment.GetExp());
         ForEachReference(*assignment.GetExp(), checkRead);
         ForEachReference(*assignment.GetLval(), checkRead);
         if (assignment.GetDcontrol()) ForEachReference(*assignment.GetDcontrol()->GetDelayval1(), checkRead);
@@ -131,6 +160,7 @@ void NoteWrites(VIR_Statement& owner, Process& process, const Steps& steps, cons
                 bool outlivesCopies) {
     VIR_SourceText& design = *owner.enclosingModule->design;
     const bool isInitial = Is<VIR_Initial>(&owner);
+    design.hasStimulus |= effects.hasDelay;
     for (const DataFlow::Step& step : steps) {
         if (!IsWrite(step)) continue;
         VIR_Declaration& variable = *step.access.variable;
@@ -148,7 +178,7 @@ void NoteWrites(VIR_Statement& owner, Process& process, const Steps& steps, cons
             usage.isScheduledAfterDelay |= effects.hasDelay;
         }
         if (assignment && !isSplit && !assignment->GetIsBlocking() && !translatorOptions.nonBlockingInProcess) {
-            assignment->NoteUnsplit();
+            assignment->ScheduleAhead();
             process.needsThread |= assignment->GetEcontrol() && translatorOptions.keepDelays;
         }
     }
@@ -219,9 +249,22 @@ VIR_EventControl* LeadingEvent(const VIR_Always& always) {
     return control ? control->GetEcontrol() : nullptr;
 }
 
+bool WaitsForEdge(const VIR_Always& always) {
+    return LeadingEvent(always) &&
+           AnyEvent(*LeadingEvent(always), [](const VIR_EventControl& one) { return Is<VIR_EdgeEventControl>(&one); });
+}
+
 void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThread, const VIR_Always& always) {
     const std::string sensitivity = LeadingEvent(always) ? SensitivityText(*LeadingEvent(always)) : "";
     EmitRegistration(out, name, isThread, sensitivity);
+    if (VIR_Expression* reset = LeadingEvent(always) ? ActiveLowReset(always) : nullptr) {
+        VIR_ModuleDeclaration& module = *always.enclosingModule;
+        const std::string signal = Reference(Cast<VIR_IdExpression>(*reset)).name;
+        const std::string& watch = module.names.Shared(AsName(signal) + "_at_start");
+        if (module.text.temporarySignalNames.Add(watch))
+            module.text.temporarySignals.Add("\n\tyelt::low_at_start ", watch, ';');
+        out.Line(2, "sensitive << ", watch, ".of(", signal, ");");
+    }
     // SystemC warns of a process that nothing can ever wake.
     if (StartOf(always) == Start::OnEvent && !sensitivity.empty()) out.Line(2, "dont_initialize();");
 }
@@ -230,7 +273,10 @@ void EmitStartGuard(Output& out, bool isThread, const VIR_Always& always) {
     const Start start = StartOf(always);
     if (start == Start::WhenSettled)
         out.Line(1, isThread ? "yelt::wait_until_started();" : "if( !yelt::started() ) return;");
-    if (start == Start::OnEvent && SensitivityText(*LeadingEvent(always)).empty()) out.Line(1, "return;");
+    if (start != Start::OnEvent) return;
+    if (SensitivityText(*LeadingEvent(always)).empty()) out.Line(1, "return;");
+    if (AnyEvent(*LeadingEvent(always), RisesByInitialValue) && !ActiveLowReset(always))
+        out.Line(1, "if( sc_time_stamp() == SC_ZERO_TIME ) ", isThread ? "wait();" : "return;");
 }
 
 void VIR2SystemC_Always::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList&) {

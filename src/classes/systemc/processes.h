@@ -13,6 +13,8 @@ std::string SensitivityText(VIR& expressionOrControl);
 // The event control at the head of an always block, or none.
 VIR_EventControl* LeadingEvent(const VIR_Always& always);
 
+bool WaitsForEdge(const VIR_Always& always);
+
 // Registers a process that an always block's event wakes, and keeps it from running before that event.
 void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThread, const VIR_Always& always);
 // The first line of such a process, if it needs one.

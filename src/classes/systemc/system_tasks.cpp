@@ -54,16 +54,6 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
     return result;
 }
 
-// Only a plain integer can take the next seed.
-std::string SeedArgument(const VIR_FunctionCall& call) {
-    const VIR_Expression* seed = OnlyArgument(call);
-    if (!seed || seed->GetKind() != NodeKind::IdExpression) return "";
-    const Reference reference(Cast<VIR_IdExpression>(*seed));
-    return reference.GetProblem().empty() && reference.storage.holder == Holder::Int && !reference.IsSignal()
-               ? reference.name
-               : "";
-}
-
 void EmitMemoryLoad(Output& out, const VIR_List<VIR_Expression>* arguments, int indent) {
     const auto* name =
         SizeOf(arguments) >= 2 && SizeOf(arguments) <= 4 ? As<VIR_IdExpression>(arguments->GetItem(1)) : nullptr;
@@ -86,6 +76,15 @@ const std::string& VIR2SystemC_FunctionCall::GetSystemName() const {
 
 bool VIR2SystemC_FunctionCall::IsConversion() const { return GetIsSystem() && yelt::IsConversion(GetSystemName()); }
 
+bool VIR2SystemC_FunctionCall::IsRandom() const { return GetIsSystem() && GetSystemName() == "random"; }
+
+VIR_IdExpression* VIR2SystemC_FunctionCall::GetSeed() const {
+    auto* seed = IsRandom() && SizeOf(GetActuals()) == 1 ? As<VIR_IdExpression>(GetActuals()->GetFront()) : nullptr;
+    const VIR_Declaration* variable = seed ? DeclarationOf(*seed) : nullptr;
+    const bool isVariable = variable && !variable->IsNet() && !Is<VIR_ParameterDeclaration>(variable);
+    return isVariable && !SelectsBits(*seed) && !variable->GetShape()->type.isReal ? seed : nullptr;
+}
+
 DataType SystemFunctionType(const VIR_FunctionCall& call) {
     const std::string& name = call.GetSystemName();
     if ((name == "signed" || name == "unsigned") && OnlyArgument(call))
@@ -105,7 +104,9 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
     if (name == "time") return Atom("yelt::time" + TimeArguments(call), Form::UInt64, type);
     if (name == "stime") return Atom(Join("unsigned(yelt::time", TimeArguments(call), ')'), Form::Unsigned, type);
     if (name == "realtime") return Atom("yelt::realtime" + TimeArguments(call), Form::Real, type);
-    if (name == "random") return Atom(Join("yelt::random(", SeedArgument(call), ')'), Form::Int, type);
+    if (name == "random")
+        return Atom(Join("yelt::random(", call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'),
+                    Form::Int, type);
     return Atom(Join(name, '(', PlainArguments(call.GetActuals()), ')'), type.isReal ? Form::Real : Form::Int, type);
 }
 
@@ -147,7 +148,7 @@ void VIR2SystemC_TaskEnable::EmitSystemTask(Output& out, int indent) {
                         '(', PlainArguments(GetParams()), ");");
     }
     // sc_stop returns, and the statements after it would run.
-    out.Line(indent, "sc_stop();");
+    out.Line(indent, enclosingModule->design->hasMonitors ? "yelt::finish();" : "sc_stop();");
     if (enclosingRoutine) out.Line(indent, "yelt::halt();");
     if (!isLastStatement) out.Line(indent, Is<VIR_FunctionDeclaration>(enclosingRoutine) ? "return {};" : "return;");
 }
