@@ -103,23 +103,27 @@ std::string WithoutZeroFlag(const std::string& width) {
     return width.substr(std::min(width.find_first_not_of('0'), width.size()));
 }
 
+bool IsObject(const Value& value) {
+    return !IsScalar(value.form) && value.form != Form::Bit && value.form != Form::Mixed;
+}
+
+std::string IntArgument(const Value& value) {
+    if (value.form == Form::Bool || value.form == Form::Int || value.form == Form::Unsigned) return value.text;
+    return IsObject(value) ? Enclosed(value) + ".to_int()" : AsScalar(value, Form::Int).text;
+}
+
 Printed PrintedInteger(Value value, const DataType& type, const std::string& width, char letter) {
     if (letter != 'd' && value.range.mayBeNegative) value = Reinterpret(std::move(value), Unsigned(type.width));
     if (IsBig(value.form) && value.range.bits + value.range.mayBeNegative > 64) {
         const char* base = letter == 'd' ? "SC_DEC" : letter == 'x' ? "SC_HEX" : "SC_OCT";
         return {Join('%', WithoutZeroFlag(width), 's'), Join("yelt::digits(", value.text, ", ", base, ").c_str()")};
     }
-    const bool isObject = !IsScalar(value.form) && value.form != Form::Bit && value.form != Form::Mixed;
-    if (Fits(value.range, RangeOf(Form::Int)) || (letter != 'd' && value.range.bits <= 32)) {
-        const bool passesAsItIs = value.form == Form::Bool || value.form == Form::Int || value.form == Form::Unsigned;
-        return {Join('%', width, letter), passesAsItIs ? value.text
-                                          : isObject   ? Enclosed(value) + ".to_int()"
-                                                       : AsScalar(value, Form::Int).text};
-    }
+    if (Fits(value.range, RangeOf(Form::Int)) || (letter != 'd' && value.range.bits <= 32))
+        return {Join('%', width, letter), IntArgument(value)};
     if (value.form == Form::Unsigned) return {Join('%', width, 'u'), value.text};
     const bool isSigned = value.range.mayBeNegative;
     const std::string scalar = IsScalar(value.form) ? Join(isSigned ? "int64(" : "uint64(", value.text, ')')
-                               : isObject           ? Enclosed(value) + (isSigned ? ".to_int64()" : ".to_uint64()")
+                               : IsObject(value)    ? Enclosed(value) + (isSigned ? ".to_int64()" : ".to_uint64()")
                                                     : AsScalar(value, Form::UInt64).text;
     return {Join('%', width, "ll", letter == 'd' && !isSigned ? 'u' : letter), scalar};
 }
@@ -146,12 +150,11 @@ bool IsHeldAsText(const VIR_Expression& expression) {
 }
 
 Printed PrintedText(const VIR_Expression& argument, std::string width) {
-    if (Is<VIR_StringExpression>(&argument)) return {Join('%', WithoutZeroFlag(width), 's'), TextArgument(argument)};
+    if (Is<VIR_StringExpression>(&argument)) return {Join('%', width, 's'), TextArgument(argument)};
     // Verilog prints a blank for each byte that the text does not fill.
-    if (const Width bits = argument.GetType().width;
-        width.empty() && bits.IsKnown() && !(IsHeldAsText(argument) && argument.GetIsConst()))
+    if (const Width bits = argument.GetType().width; width.empty() && bits.IsKnown() && !IsHeldAsText(argument))
         width = Join((bits.most + 7) / 8);
-    return {Join('%', WithoutZeroFlag(width), 's'), TextArgument(argument) + ".c_str()"};
+    return {Join('%', width, 's'), TextArgument(argument) + ".c_str()"};
 }
 
 Printed Print(const Piece& piece) {
@@ -163,8 +166,7 @@ Printed Print(const Piece& piece) {
         return {Join('%', piece.text, piece.letter), AsScalar(AsReal(std::move(value)), Form::Real).text};
     const bool isReal = value.form == Form::Real;
     if (isReal) value = Rounded(value);
-    if (piece.letter == 'c')
-        return {Join('%', WithoutZeroFlag(piece.text), 'c'), AsScalar(std::move(value), Form::Int).text};
+    if (piece.letter == 'c') return {Join('%', piece.text, 'c'), IntArgument(value)};
     return PrintedInteger(std::move(value), isReal ? Signed(64) : argument.GetType(), piece.text, piece.letter);
 }
 
