@@ -61,14 +61,15 @@ public:
         isFourState = isFourState && !this->type.isReal;
         // Equal bits are equal values, whatever the sign.
         storage = VectorStorageFor(this->type.isReal ? this->type : Unsigned(this->type.width), isFourState);
+        if (!isFourState && this->type.width.most < 32) storage.holder = Holder::Int;
     }
 
     std::string Declaration() const {
         const VIR_Expression& selector = *selection.GetSelector();
-        return Join(
-            DeclaratorText(storage), variable, " = ",
-            isFourState ? LogicVector(selector, type).text : StoredText(BitsOf(selector), storage, Receiver::Signal),
-            ';');
+        if (isFourState) return Join(DeclaratorText(storage), variable, " = ", LogicVector(selector, type).text, ';');
+        // An int does not cut the value to the width of the selector.
+        const Value bits = storage.holder == Holder::Int ? Exact(BitsOf(selector), storage.type) : BitsOf(selector);
+        return Join(DeclaratorText(storage), variable, " = ", StoredText(bits, storage, Receiver::Signal), ';');
     }
 
     Value Test(const VIR_Expression& label) const {
