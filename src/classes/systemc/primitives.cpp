@@ -14,10 +14,8 @@ struct Row {
     bool falls = false;
     OutputSymbol output = VR_NONE_OUTPUT;
 
-    bool CanMatch() const {
-        return state != VR_X_LEVEL && std::count(levels.begin(), levels.end(), VR_X_LEVEL) == 0 &&
-               (!edgeInput || rises || falls);
-    }
+    bool HasCondition() const { return state != VR_X_LEVEL && (!edgeInput || rises || falls); }
+    bool CanMatch() const { return HasCondition() && std::count(levels.begin(), levels.end(), VR_X_LEVEL) == 0; }
 };
 
 bool Admits(LevelType level, bool value) {
@@ -50,6 +48,22 @@ Row RowOf(const VIR_SequentialEntry& entry) {
     return row;
 }
 
+bool Contradict(const Row& one, const Row& other) {
+    const auto overlap = [](LevelType left, LevelType right) {
+        return (Admits(left, false) && Admits(right, false)) || (Admits(left, true) && Admits(right, true));
+    };
+    return one.output != other.output && one.CanMatch() && other.CanMatch() && overlap(one.state, other.state) &&
+           std::equal(one.levels.begin(), one.levels.end(), other.levels.begin(), other.levels.end(), overlap);
+}
+
+bool HidesLevelRow(const std::vector<Row>& rows) {
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const auto isHidden = [&](const Row& later) { return !later.edgeInput && Contradict(*row, later); };
+        if (row->edgeInput && std::any_of(row, rows.end(), isHidden)) return true;
+    }
+    return false;
+}
+
 // Level rows overrule edge rows.
 std::vector<Row> RowsOf(const VIR_UDPBodyDeclaration* body) {
     std::vector<Row> rows;
@@ -61,7 +75,8 @@ std::vector<Row> RowsOf(const VIR_UDPBodyDeclaration* body) {
     } else if (const auto* sequential = As<VIR_UDPSequentialBody>(body)) {
         for (const VIR_SequentialEntry* entry : Each(sequential->GetEntries())) rows.push_back(RowOf(*entry));
     }
-    std::stable_partition(rows.begin(), rows.end(), [](const Row& row) { return !row.edgeInput; });
+    if (HidesLevelRow(rows))
+        std::stable_partition(rows.begin(), rows.end(), [](const Row& row) { return !row.edgeInput; });
     return rows;
 }
 
@@ -90,6 +105,7 @@ std::string ConditionText(const Row& row, const VIR_List<VIR_Declaration>& input
     const auto addLevel = [&](const std::string& value, LevelType level) {
         if (level == VR_ZERO_LEVEL || level == VR_ONE_LEVEL)
             Append(text, text.empty() ? "" : " && ", value, level == VR_ONE_LEVEL ? "==1" : "==0");
+        if (level == VR_X_LEVEL) Append(text, text.empty() ? "" : " && ", value, "=='x'");
     };
     for (std::size_t input = 0; input < row.levels.size(); ++input) {
         const std::string& name = inputs.GetItem(input)->cppName;
@@ -102,6 +118,13 @@ std::string ConditionText(const Row& row, const VIR_List<VIR_Declaration>& input
     }
     addLevel(state, row.state);
     return text.empty() ? "true" : text;
+}
+
+std::string OutputText(const Row& row, const std::string& unchanged) {
+    if (row.output == VR_NONE_OUTPUT) return unchanged;
+    // A bool would hold 'x' as true.
+    if (row.output == VR_X_OUTPUT && !row.CanMatch()) return "'x'";
+    return row.output == VR_ONE_OUTPUT ? "1" : "0";
 }
 
 }  // namespace
@@ -136,7 +159,8 @@ void VIR2SystemC_UDPDeclaration::EmitDefinitions(Output& out, EmitMode, int, Nam
         std::any_of(rows.begin(), rows.end(), [&](const Row& row) { return row.levels.size() != inputCount; })) {
         return out.Add(ErrorLine("Table row does not have one symbol for each input!"));
     }
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& row) { return !row.CanMatch(); }), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& row) { return !row.HasCondition(); }),
+               rows.end());
     const bool isSequential = Is<VIR_UDPSequentialBody>(GetBody());
     const std::string& target = isSequential ? stateName : GetOutputPort()->cppName;
     const char* opening = "if( ";
@@ -145,10 +169,7 @@ void VIR2SystemC_UDPDeclaration::EmitDefinitions(Output& out, EmitMode, int, Nam
         out.Line(2, target, " = ", value, ';');
     };
     out.Add("\nvoid ", cppName, "::", entryName, "()\n{\n");
-    for (const Row& row : rows)
-        emitRow(ConditionText(row, *GetInputPorts(), stateName), row.output == VR_NONE_OUTPUT  ? target
-                                                                 : row.output == VR_ONE_OUTPUT ? "1"
-                                                                                               : "0");
+    for (const Row& row : rows) emitRow(ConditionText(row, *GetInputPorts(), stateName), OutputText(row, target));
     // A change that no row lists gives x. The first values of the inputs are no such change.
     if (!IsComplete(rows, inputCount)) emitRow(isSequential ? "sc_time_stamp() != SC_ZERO_TIME" : "true", "0");
     if (isSequential) out.Line(1, GetOutputPort()->cppName, " = ", stateName, ';');
