@@ -64,6 +64,11 @@ std::string ConcatenationVector(const VIR_Concatenation& concatenation, const Da
     const VIR_Expression* first = elements.GetFront();
     if (concatenation.GetReplication() && (elements.GetSize() != 1 || !Is<VIR_Number>(first)))
         return OwnValue(concatenation).text;
+    if (const VIR_Number* literal = concatenation.GetReplication() ? LiteralOf(*first) : nullptr) {
+        const std::string bits = literal->GetBits();
+        if (bits.find_first_not_of('z') == std::string::npos) return Constructed(type.width, "SC_LOGIC_Z");
+        if (bits.find_first_not_of('x') == std::string::npos) return Constructed(type.width, "SC_LOGIC_X");
+    }
     if (std::all_of(elements.begin(), elements.end(),
                     [&](const VIR_Expression* element) { return element == first; })) {
         return Join("yelt::fill<", Specialized("sc_lv", type.width.text), " >(",
@@ -88,6 +93,20 @@ std::pair<std::string, Storage> ReadFourStates(const VIR_Expression& expression)
     std::string text =
         Join(Specialized("yelt::select", bits.width.text), '(', reference.ReadText(), ", ", bits.low.text, ')');
     return {bits.isReversed ? Join("yelt::reversed(", text, ')') : text, {Unsigned(bits.width), Holder::LogicVector}};
+}
+
+// SystemC's own select of a four-state vector, where the target can take it as it is.
+std::optional<std::string> PlainSelect(const VIR_Expression& expression, const Storage& target) {
+    const auto* name = As<VIR_IdExpression>(&expression);
+    if (!name || !SelectsBits(*name)) return std::nullopt;
+    const Reference reference(*name);
+    if (!reference.GetProblem().empty() || reference.storage.holder != Holder::LogicVector) return std::nullopt;
+    const BitRange bits = reference.GetBits();
+    if (!bits.isInside || bits.isReversed || !AreEqual(bits.width, target.type.width) ||
+        bits.isSingleBit != (target.holder == Holder::Logic))
+        return std::nullopt;
+    return bits.isSingleBit ? Join(reference.ReadText(), '[', bits.low.text, ']')
+                            : Join(reference.ReadText(), ".range(", bits.high.text, ',', bits.low.text, ')');
 }
 
 std::string VectorText(const VIR_Expression& expression, const DataType& context) {
@@ -166,6 +185,7 @@ std::string LogicText(const VIR_Expression& expression, const DataType& type, co
         return isOneBit ? Join("(sc_logic)'", bits, '\'') : QuotedBits(bits);
     }
     if (FourStateSource(expression)) {
+        if (std::optional<std::string> select = PlainSelect(expression, target)) return std::move(*select);
         auto [text, source] = ReadFourStates(expression);
         source.type.isSigned = type.isSigned;
         return LogicText(text, source, target);
@@ -182,6 +202,8 @@ std::string LogicText(const Value& value, const Storage& target) {
         return castsAsItIs ? "(sc_logic)" + bit : Join("(sc_logic)bool(", bit, ')');
     }
     if (value.form == Form::Real) return Rounded(value).text;
+    if ((value.form == Form::ScUintRange || value.form == Form::Concatenation) && value.range.bits <= 32)
+        return value.text + ".to_uint()";
     const bool convertsItself =
         (IsScalar(value.form) && value.form != Form::Bool) || value.form == Form::ScUint || value.form == Form::ScInt;
     return convertsItself ? value.text : AsObject(value, Unsigned(target.type.width)).text;
