@@ -160,6 +160,7 @@ public:
     Value GetValue(const DataType& context) const override;
 
     Extremes rightValues;  // of a constant shift amount or divisor
+    Extremes differences;  // of a subtraction of two constants
 };
 
 class VIR_BinaryExpression : public Concrete<VIR_BinaryExpression, VIR2SystemC_BinaryExpression> {};
@@ -437,6 +438,8 @@ class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {
 public:
     DataType GetType() const override;
     Value GetValue(const DataType& context) const override;
+    // A value that is only stored needs no type of its own.
+    Value GetBits(bool isOnlyStored) const;
 
     Extremes widths;
 };
@@ -483,6 +486,7 @@ public:
     bool isProcedural = false;  // read by a statement, which must see blocking assignments at once
     bool isPrintedAsText = false;
     bool leavesRange = false;  // a constant select that some instance puts outside the declared range
+    const VIR_ForLoopStatement* countedBy = nullptr;  // the loop whose counter it reads, if the body never writes that
 };
 
 class VIR_IdExpression : public Concrete<VIR_IdExpression, VIR2SystemC_IdExpression> {};

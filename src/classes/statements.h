@@ -443,6 +443,8 @@ public:
 class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {
 public:
     void EmitStatement(Output& out, int indent, NameList& names) override;
+
+    bool waits = false;
 };
 
 class VIR_ForLoopStatement : public Concrete<VIR_ForLoopStatement, VIR2SystemC_ForLoopStatement> {};

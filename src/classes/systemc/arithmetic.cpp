@@ -314,14 +314,14 @@ Value TruthResult(Value result, std::optional<Integer> known) {
 
 }  // namespace
 
-Value Combine(OperatorType op, Value left, Value right, const DataType& context) {
+Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool neverBorrows) {
     const bool isBitwise = op != VR_PLUS_UB && op != VR_MINUS_UB && op != VR_MUL_BINARY;
     if (context.isReal)
         return isBitwise ? Refusal("Bitwise operator can not take a real value!")
                          : RealInfix(op, std::move(left), right);
     if (op == VR_XNOR_UB) return Invert(Combine(VR_XOR_UB, std::move(left), std::move(right), context), context);
 
-    const ValueRange range = CombinedRange(op, left.range, right.range);
+    const ValueRange range = neverBorrows ? left.range : CombinedRange(op, left.range, right.range);
     const std::optional<Integer> known = CanFold(range, context) ? Fold(op, left, right) : std::nullopt;
     const bool isExact = isBitwise && left.isExact && right.isExact;
     const bool inheritsOverflow = left.mayOverflow || right.mayOverflow;

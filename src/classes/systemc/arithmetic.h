@@ -5,8 +5,8 @@
 
 namespace yelt {
 
-// + - * & | ^ ~^ on two operands in that context.
-Value Combine(OperatorType op, Value left, Value right, const DataType& context);
+// + - * & | ^ ~^ on two operands in that context. `neverBorrows` vouches that left >= right >= 0 in every instance.
+Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool neverBorrows = false);
 
 // / and %. `isSafeDivisor` vouches that the right operand is positive in every instance.
 Value Divide(OperatorType op, Value left, Value right, const DataType& context, bool isSafeDivisor);

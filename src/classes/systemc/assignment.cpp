@@ -43,6 +43,8 @@ Source Source::Branch(const VIR_Expression& branch) const {
 
 std::string Source::TextFor(const Storage& target, Receiver receiver) const {
     if (target.holder == Holder::String) return StringText(*expression);
+    if (const auto* concatenation = As<VIR_Concatenation>(expression); concatenation && target.holder == Holder::Narrow)
+        return StoredText(concatenation->GetBits(true), target, receiver);
     if (!target.IsFourState())
         return StoredText(expression ? ValueFor(*expression, type, target.type) : value, target, receiver);
     if (expression) return LogicText(*expression, type, target);

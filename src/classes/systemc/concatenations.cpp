@@ -80,11 +80,11 @@ std::string CommaOperand(const Element& element) {
     return isOwnWidth || isSelect ? value.text : AsObject(value, Unsigned(element.type.width)).text;
 }
 
-Value CommaForm(const std::vector<Element>& elements, const DataType& type) {
+Value CommaForm(const std::vector<Element>& elements, const DataType& type, bool isOnlyStored) {
     std::string text;
     for (const Element& element : elements) Append(text, text.empty() ? "(" : ", ", CommaOperand(element));
     Value value = Atom(text + ')', Form::Concatenation, type);
-    return type.width.IsKnown() && type.width.IsNarrow() ? value : AsObject(value, type);
+    return (type.width.IsKnown() || isOnlyStored) && type.width.IsNarrow() ? value : AsObject(value, type);
 }
 
 Value ShiftedForm(const std::vector<Element>& elements, const DataType& type) {
@@ -123,7 +123,9 @@ DataType VIR2SystemC_Concatenation::GetType() const {
     return Unsigned(width);
 }
 
-Value VIR2SystemC_Concatenation::GetValue(const DataType&) const {
+Value VIR2SystemC_Concatenation::GetValue(const DataType&) const { return GetBits(false); }
+
+Value VIR2SystemC_Concatenation::GetBits(bool isOnlyStored) const {
     if (GetReplication() && (SizeOf(GetExps()) != 1 || !Is<VIR_Number>(GetExps()->GetFront()))) {
         return Refusal("Parametric Replication is not supported in this case");
     }
@@ -139,7 +141,7 @@ Value VIR2SystemC_Concatenation::GetValue(const DataType&) const {
         isConstant = isConstant && element.value.isConstexpr;
         suitsCommaForm = suitsCommaForm && element.type.width.least > 0 && !ContainsCall(*element.expression);
     }
-    return suitsCommaForm && !(isConstant && type.width.IsNarrow()) ? CommaForm(elements, type)
+    return suitsCommaForm && !(isConstant && type.width.IsNarrow()) ? CommaForm(elements, type, isOnlyStored)
                                                                     : ShiftedForm(elements, type);
 }
 

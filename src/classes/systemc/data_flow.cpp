@@ -3,6 +3,7 @@
 #include <set>
 
 #include "classes/systemc/assignment.h"
+#include "classes/systemc/counting_loops.h"
 #include "classes/systemc/display.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
@@ -305,11 +306,27 @@ void DataFlow::WalkCase(VIR_CaseStatement& selection) {
     CloseFork(fork);
 }
 
-void DataFlow::WalkLoop(VIR_LoopStatement& loop) {
-    if (auto* counted = As<VIR_ForLoopStatement>(&loop)) {
-        Walk(counted->GetInit());
-        return Loop(loop.GetCondition(), loop.GetSt(), counted->GetIter(), true);
+void DataFlow::WalkForLoop(VIR_ForLoopStatement& loop) {
+    Walk(loop.GetInit());
+    const auto firstStep = static_cast<std::ptrdiff_t>(steps.size());
+    const bool waitedBefore = std::exchange(effects.waits, false);
+    Loop(loop.GetCondition(), loop.GetSt(), loop.GetIter(), true);
+    loop.waits = effects.waits;
+    effects.waits |= waitedBefore;
+
+    const VIR_Declaration* counter = CounterOf(loop);
+    if (!counter) return;
+    const bool isDisturbed = std::any_of(steps.begin() + firstStep, steps.end(), [&](const Step& step) {
+        return step.access.variable == counter && IsWrite(step.access.kind) && step.origin != loop.GetIter();
+    });
+    for (auto step = steps.begin() + firstStep; step != steps.end(); ++step) {
+        auto* name = step->access.variable == counter ? As<VIR_IdExpression>(step->origin) : nullptr;
+        if (name && (!name->countedBy || name->countedBy == &loop)) name->countedBy = isDisturbed ? nullptr : &loop;
     }
+}
+
+void DataFlow::WalkLoop(VIR_LoopStatement& loop) {
+    if (auto* counted = As<VIR_ForLoopStatement>(&loop)) return WalkForLoop(*counted);
     if (loop.GetLtype() == VR_WHILE_LOOP) return Loop(loop.GetCondition(), loop.GetSt(), nullptr, true);
     Read(loop.GetCondition());
     const int exitsBefore = exits;

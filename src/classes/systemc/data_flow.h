@@ -74,6 +74,7 @@ private:
     void WalkAssignment(VIR_Assignment& assignment);
     void WalkBlock(VIR_BlockOfStatement& block);
     void WalkCase(VIR_CaseStatement& selection);
+    void WalkForLoop(VIR_ForLoopStatement& loop);
     void WalkLoop(VIR_LoopStatement& loop);
     void WalkTimingControl(VIR_ProceduralTimingControl& control);
     void WalkTaskCall(VIR_TaskEnable& enable);

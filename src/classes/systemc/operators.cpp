@@ -71,7 +71,9 @@ Value VIR2SystemC_BinaryExpression::GetValue(const DataType& context) const {
             if (!rightValues.isNoted || rightValues.least < 0)
                 return Shift(op, std::move(left), ShiftAmount(right, false), context);
             return Shift(op, std::move(left), ShiftAmount(right, true), context, rightValues.greatest);
-        default: return Combine(op, std::move(left), ValueIn(right, context), context);
+        default:
+            return Combine(op, std::move(left), ValueIn(right, context), context,
+                           differences.isNoted && differences.least >= 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "classes/systemc/references.h"
 
 #include "classes/systemc/arithmetic.h"
+#include "classes/systemc/counting_loops.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/parameters.h"
 
@@ -190,7 +191,9 @@ Cell Reference::GetCell() const {
     for (std::size_t dimension = 0; dimension < wordCount; ++dimension) {
         const Value index = CountOf(*indexes->GetItem(dimension));
         const Value position = PositionOf(index, shape->dimensions[dimension]);
-        cell.isDirect = cell.isDirect && IsInside(index, position, shape->dimensions[dimension]);
+        cell.isDirect =
+            cell.isDirect && (IsInside(index, position, shape->dimensions[dimension]) ||
+                              (!isDotted && CountsWithin(*indexes->GetItem(dimension), shape->dimensions[dimension])));
         cell.isFixed = cell.isFixed && position.isConstexpr;
         Append(cell.text, '[', position.text, ']');
         Append(positions, ", ", position.text);
@@ -204,7 +207,10 @@ BitRange Reference::GetBits() const {
     const Value first = CountOf(part ? *part->GetMsb() : *bit);
     const Value position = PositionOf(first, axis);
     BitRange bits{position, position, {}, !part, IsInside(first, position, axis)};
-    if (!part) return bits;
+    if (!part) {
+        bits.isInside = bits.isInside || (!isDotted && CountsWithin(*bit, axis));
+        return bits;
+    }
 
     bits.width = PartWidth();
     if (part->GetSelectOperator() == VR_COLON_RSOP) {
@@ -308,6 +314,11 @@ DataType VIR2SystemC_IdExpression::GetType() const { return Reference(Cast<VIR_I
 
 Value VIR2SystemC_IdExpression::GetValue(const DataType& context) const {
     const Reference reference(Cast<VIR_IdExpression>(*this));
+    if (countedBy && IsCounter(Cast<VIR_IdExpression>(*this))) {
+        Value count = reference.Read();
+        count.range.mayBeNegative = false;
+        return Extend(std::move(count), reference.storage.type, context);
+    }
     // A select is unsigned and needs no extension.
     return reference.SelectsBits() ? reference.Read() : Extend(reference.Read(), reference.storage.type, context);
 }

@@ -28,8 +28,23 @@ void NoteOperands(const VIR_Expression& expression) {
     });
 }
 
+// Only a literal or a name has the same value in every context.
+void NoteDifference(VIR_BinaryExpression& difference) {
+    const auto isLeaf = [](const VIR_Expression* operand) {
+        const auto* number = As<VIR_Number>(operand);
+        return number ? number->GetSign() != VR_MINUS_UB : Is<VIR_IdExpression>(operand) && IsConstant(*operand);
+    };
+    if (difference.GetBinaryOperator() != VR_MINUS_UB || !isLeaf(difference.GetLeft()) ||
+        !isLeaf(difference.GetRight()))
+        return;
+    const Integer left = OwnValue(*difference.GetLeft()).known.value_or(-1);
+    const Integer right = OwnValue(*difference.GetRight()).known.value_or(-1);
+    difference.differences.Note(right < 0 ? -1 : left - right);
+}
+
 void NoteExpression(VIR_Expression& expression) {
     NoteOperands(expression);
+    if (auto* binary = As<VIR_BinaryExpression>(&expression)) NoteDifference(*binary);
     if (auto* binary = As<VIR_BinaryExpression>(&expression); binary && !Is<VIR_Number>(binary->GetRight())) {
         const OperatorType op = binary->GetBinaryOperator();
         const bool needsBounds = op == VR_DIV_BINARY || op == VR_MOD_BINARY || op >= VR_SHR_BINARY;

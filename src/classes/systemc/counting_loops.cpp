@@ -1,0 +1,56 @@
+#include "classes/systemc/counting_loops.h"
+
+#include "classes/systemc/expression.h"
+#include "classes/systemc/references.h"
+
+namespace yelt {
+namespace {
+
+const VIR_Declaration* WholeVariable(const VIR_Expression& expression) {
+    const bool isPlain =
+        expression.GetKind() == NodeKind::IdExpression && !Cast<VIR_IdExpression>(expression).GetNext();
+    return isPlain ? DeclarationOf(expression) : nullptr;
+}
+
+// Its value, if that is so small that no sum of two overflows an int, or else -1.
+Integer SmallNumber(const VIR_Expression& expression) {
+    const Integer value = Is<VIR_Number>(&expression) ? OwnValue(expression).known.value_or(-1) : -1;
+    return value < Width::unbounded && expression.GetType().isSigned ? value : -1;
+}
+
+}  // namespace
+
+const VIR_Declaration* CounterOf(const VIR_ForLoopStatement& loop) {
+    const VIR_Declaration* counter = WholeVariable(*loop.GetInit()->GetLval());
+    const auto* test = As<VIR_BinaryExpression>(loop.GetCondition());
+    const auto* sum = As<VIR_BinaryExpression>(loop.GetIter()->GetExp());
+    if (!counter || !test || !sum || WholeVariable(*loop.GetIter()->GetLval()) != counter) return nullptr;
+    const OperatorType relation = test->GetBinaryOperator();
+    const bool isBounded = (relation == VR_LES_BINARY || relation == VR_SCHEDULE_BINARY) &&
+                           WholeVariable(*test->GetLeft()) == counter && IsConstant(*test->GetRight());
+    const bool rises = sum->GetBinaryOperator() == VR_PLUS_UB && WholeVariable(*sum->GetLeft()) == counter &&
+                       SmallNumber(*sum->GetRight()) > 0;
+    return isBounded && rises && SmallNumber(*loop.GetInit()->GetExp()) >= 0 ? counter : nullptr;
+}
+
+bool IsCounter(const VIR_Expression& expression) {
+    const auto* name = As<VIR_IdExpression>(&expression);
+    if (!name || !name->countedBy || !WholeVariable(*name)) return false;
+    const VIR_Declaration& counter = *DeclarationOf(*name);
+    if (counter.GetStorage().holder != Holder::Int || counter.IsSignal()) return false;
+    // What writes the locals of a routine is not traced beyond the routine.
+    return counter.localTo ? !counter.IsPromoted() : !(name->countedBy->waits && counter.usage.writers.areMany);
+}
+
+bool CountsWithin(const VIR_Expression& index, const Axis& axis) {
+    if (!IsCounter(index) || !axis.origin.known || axis.isReversed) return false;
+    const VIR_ForLoopStatement& loop = *Cast<VIR_IdExpression>(index).countedBy;
+    if (SmallNumber(*loop.GetInit()->GetExp()) < *axis.origin.known) return false;
+    const auto& test = Cast<VIR_BinaryExpression>(*loop.GetCondition());
+    const Value bound = OwnValue(*test.GetRight());
+    const bool excludesBound = test.GetBinaryOperator() == VR_LES_BINARY;
+    if (bound.known) return *bound.known - excludesBound < *axis.origin.known + axis.size.least;
+    return excludesBound && axis.origin.known == 0 && bound.text == axis.size.text;
+}
+
+}  // namespace yelt

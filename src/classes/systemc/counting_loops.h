@@ -1,0 +1,17 @@
+// For loops that count an integer upwards between constants, so that it needs no check where it is an index.
+#pragma once
+
+#include "classes/nodes.h"
+
+namespace yelt {
+
+// The variable of a loop of the form `for (i = A; i < B; i = i + C)`, or none.
+const VIR_Declaration* CounterOf(const VIR_ForLoopStatement& loop);
+
+// Whether the expression is the counter of a loop around it, and nothing else can change it meanwhile.
+bool IsCounter(const VIR_Expression& expression);
+
+// Whether it is such a counter, and each value that it takes in the loop's body is an index of the axis.
+bool CountsWithin(const VIR_Expression& index, const Axis& axis);
+
+}  // namespace yelt
