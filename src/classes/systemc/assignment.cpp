@@ -95,8 +95,8 @@ void AssignmentWriter::DeclareCopy(const Reference& target) {
     out.Line(indent, DeclaratorText(target.storage), CopyName(target), '(', value, ");");
 }
 
-void AssignmentWriter::DeclareTemporaries(VIR_Expression& target) {
-    const bool isAssignable = ForEachTarget(target, [&](VIR_IdExpression& name) {
+void AssignmentWriter::DeclareCopies(VIR_Expression& target) {
+    ForEachTarget(target, [&](VIR_IdExpression& name) {
         const VIR_Declaration* variable = DeclarationOf(name);
         if (!variable || !variable->IsSignal() || variable->usage.isTracked || variable->IsArray() ||
             !SelectsBits(name))
@@ -105,7 +105,12 @@ void AssignmentWriter::DeclareTemporaries(VIR_Expression& target) {
         if (reference.GetProblem().empty() && !copies.Contains(reference.name) && reference.GetProperPart())
             DeclareCopy(reference);
     });
-    if (auto* concatenation = As<VIR_Concatenation>(&target); concatenation && isAssignable) {
+}
+
+void AssignmentWriter::DeclareTemporaries(VIR_Expression& target) {
+    DeclareCopies(target);
+    if (auto* concatenation = As<VIR_Concatenation>(&target);
+        concatenation && ForEachTarget(target, [](VIR_IdExpression&) {})) {
         const Place temporary = ConcatenationTemporary(*concatenation);
         if (copies.Add(temporary.text)) out.Line(indent, DeclaratorText(temporary.storage), temporary.text, ';');
     }
@@ -220,7 +225,10 @@ void AssignmentWriter::WriteParts(VIR_Concatenation& target, const Source& sourc
     const Place whole = ConcatenationTemporary(target);
     WriteValue(whole, source, indent);
     out.Add(";\n", std::exchange(pause, {}));
+    Distribute(target, whole.text, whole.storage);
+}
 
+void AssignmentWriter::Distribute(VIR_Concatenation& target, const std::string& text, const Storage& storage) {
     std::vector<Reference> parts;
     ForEachTarget(target, [&](VIR_IdExpression& part) { parts.emplace_back(part); });
     std::vector<BitRange> positions(parts.size());
@@ -232,14 +240,12 @@ void AssignmentWriter::WriteParts(VIR_Concatenation& target, const Source& sourc
     for (std::size_t index = 0; index < parts.size(); ++index) {
         const BitRange& bits = positions[index];
         const DataType type = Unsigned(bits.width);
-        if (whole.storage.IsFourState()) {
+        if (storage.IsFourState()) {
             Write(parts[index],
-                  Source(Join(Specialized("yelt::select", bits.width.text), '(', whole.text, ", ", bits.low.text, ')'),
+                  Source(Join(Specialized("yelt::select", bits.width.text), '(', text, ", ", bits.low.text, ')'),
                          {type, Holder::LogicVector}));
         } else {
-            Write(
-                parts[index],
-                Source(TypedValue{type, SelectBits(ReadStored(whole.text, whole.storage), whole.storage.type, bits)}));
+            Write(parts[index], Source(TypedValue{type, SelectBits(ReadStored(text, storage), storage.type, bits)}));
         }
     }
 }

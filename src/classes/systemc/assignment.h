@@ -39,11 +39,14 @@ public:
 
     // A signal can only be written as a whole, so its parts are written to a copy at the top of the process.
     void DeclareTemporaries(VIR_Expression& target);
+    void DeclareCopies(VIR_Expression& target);
     // The copy that holds the value during an intra-assignment delay.
     void DeclareTemporaryCopy(VIR_Expression& target);
 
     void Write(VIR_Expression& target, const Source& source);
     void Write(const Reference& target, const Source& source);
+    // Writes each part of the target its bits of `text`, which holds a vector of the target's width.
+    void Distribute(VIR_Concatenation& target, const std::string& text, const Storage& storage);
 
     bool isBlocking = true;
     bool expandsChoices = true;  // writes ?: as if and else

@@ -132,11 +132,11 @@ void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
         instance->EmitDeclarations(constructor, EmitMode::DeclareLocal, 1, emptyNameList);
     }
     constructor.Add("\n\t{");
-    for (VIR_EventControl* control : eventControls) control->DeclareEventSignal();
     for (VIR* item : Each(GetOtherItems())) {
         if (IsProcess(item) || IsTranslatedInstance(item) || Is<VIR_DrivingNetDeclaration>(item))
             item->EmitDeclarations(constructor, EmitMode::RegisterProcess, 2, emptyNameList);
     }
+    for (VIR_EventControl* control : eventControls) control->DeclareEventSignal();
 
     if (!text.temporarySignals.IsEmpty()) out.Add("\n\t//Local Temporary Signals...", text.temporarySignals.Text());
     if (!text.signalHandlerBody.IsEmpty()) {

@@ -155,6 +155,11 @@ void CarryOutput(const std::string& signal, const Storage& storage, VIR_Expressi
                  VIR_ModuleDeclaration& module) {
     const auto write = [&](Output& out, NameList& copies) {
         AssignmentWriter writer(out, 2, copies, module);
+        auto* concatenation = As<VIR_Concatenation>(&actual);
+        if (concatenation && storage.holder == Holder::Narrow && AreEqual(storage.type.width, actual.GetType().width)) {
+            writer.DeclareCopies(actual);
+            return writer.Distribute(*concatenation, signal + ".read()", storage);
+        }
         writer.DeclareTemporaries(actual);
         writer.Write(actual, Source(signal + ".read()", storage));
     };

@@ -73,6 +73,7 @@ void VIR2SystemC_DelayControl::EmitDefinitions(Output& out, EmitMode, int indent
 
 void VIR2SystemC_EventControl::DeclareEventSignal() {
     VIR_Expression* expression = GetEvExp();
+    if (!eventSignal.empty()) return;
     if (!expression || IsConstant(*expression) || (!isSensitivity && !translatorOptions.keepDelays)) return;
     const auto* name = As<VIR_IdExpression>(expression);
     const bool isEdge = Is<VIR_EdgeEventControl>(this);
@@ -108,6 +109,7 @@ std::string VIR2SystemC_EventControl::EdgeText(bool isStatic) const {
 
 void VIR2SystemC_EventControl::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
     if (mode != EmitMode::CollectSensitivity) return;
+    if (isListed) DeclareEventSignal();
     if (const auto* list = As<VIR_OREventControl>(this)) {
         list->GetLeft()->EmitDeclarations(out, mode, indent, names);
         list->GetRight()->EmitDeclarations(out, mode, indent, names);
