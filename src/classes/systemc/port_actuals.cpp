@@ -90,8 +90,12 @@ void DeclareSignal(const std::string& type, const std::string& name, VIR_ModuleD
 }
 
 void AddToHandler(VIR_Expression& expression, const std::string& statement, VIR_ModuleDeclaration& module) {
-    expression.EmitDeclarations(module.text.signalHandlerSensitivity, EmitMode::CollectSensitivity, 0,
-                                module.text.sensitivityNames);
+    Output& sensitivity = module.text.signalHandlerSensitivity;
+    if (Is<VIR_Concatenation>(&expression)) {
+        ForEachOperand(expression, [&](VIR_Expression& element) { sensitivity.Add(SensitivityText(element)); });
+    } else {
+        expression.EmitDeclarations(sensitivity, EmitMode::CollectSensitivity, 0, module.text.sensitivityNames);
+    }
     module.text.signalHandlerBody.Line(2, statement, ';');
 }
 
@@ -166,6 +170,12 @@ void CarryOutput(const std::string& signal, const Storage& storage, VIR_Expressi
     ModuleText& text = module.text;
     if (!NeedsOwnProcess(actual)) {
         write(text.signalHandlerBody, text.signalHandlerCopies);
+        if (auto* concatenation = As<VIR_Concatenation>(&actual)) {
+            for (VIR_Expression* element : *concatenation->GetExps()) {
+                if (element->GetKind() == NodeKind::IdExpression)
+                    text.signalHandlerSensitivity.Add(SensitivityText(*element));
+            }
+        }
         return text.signalHandlerSensitivity.Add(" << ", signal);
     }
     const std::string process = module.names.Fresh("drive_" + AsName(signal));
