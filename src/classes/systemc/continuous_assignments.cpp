@@ -126,7 +126,9 @@ void VIR2SystemC_DrivingNetDeclaration::EmitDeclarations(Output& out, EmitMode m
             processName = enclosingModule->names.Fresh(Join("assign_process_", GetNameText(), '_', GetLine()));
             return out.Line(indent, "void ", processName, "();");
         case EmitMode::RegisterProcess:
-            return EmitRegistration(out, processName, !Present({GetDelay()}).empty(), SensitivityText(*GetExp()));
+            EmitRegistration(out, processName, !Present({GetDelay()}).empty(), "");
+            if (GetExp()->GetKind() != NodeKind::Number) out.Line(2, "sensitive", SensitivityText(*GetExp()), ';');
+            return;
         default: return VIR2SystemC_NetDeclaration::EmitDeclarations(out, mode, indent, names);
     }
 }
