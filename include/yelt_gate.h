@@ -893,8 +893,21 @@ private:
         return value == SC_LOGIC_1 ? rise : value == SC_LOGIC_0 ? fall : turn_off;
     }
 
+    // The two gates of a latch both begin at 0, where Verilog has x, and would flip in step for ever.
+    // One that keeps running at one instant sits out delta cycles at random.
+    bool is_racing() {
+        if (std::exchange(last_run, sc_time_stamp()) != sc_time_stamp()) runs = 0;
+        return ++runs > 64;
+    }
+
+    static unsigned dice() {
+        static int seed = 1;
+        return unsigned(random(seed)) >> 16;
+    }
+
     // A new value cancels the one that is on its way, which swallows a pulse shorter than the delay.
     void react() {
+        if (!has_delays && is_racing() && (dice() & 0x100) != 0) return next_trigger(SC_ZERO_TIME);
         if (delay_passed.triggered()) shown = coming;
         const sc_logic value = evaluate();
         if (!has_delays) {
@@ -913,6 +926,8 @@ private:
     bool has_delays = false;
     sc_time rise, fall, turn_off;
     sc_event delay_passed;
+    sc_time last_run;
+    int runs = 0;
     sc_logic shown = SC_LOGIC_X, coming = SC_LOGIC_X;
 };
 

@@ -31,6 +31,7 @@ class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
 public:
     // The declared ranges, in terms of the parameters as they are bound now.
     std::shared_ptr<const Shape> GetShape() const;
+    void ForgetShape() { shape.reset(); }
     Storage GetStorage() const;
     // Notes the ranges under the parameter values of one instance.
     void NoteRanges(bool isInstantiated);

@@ -483,7 +483,7 @@ public:
     DataType GetType() const override;
     Value GetValue(const DataType& context) const override;
 
-    bool isProcedural = false;  // read by a statement, which must see blocking assignments at once
+    bool seesBlockingWrites = false;  // at once, as a statement does
     bool isPrintedAsText = false;
     bool leavesRange = false;  // a constant select that some instance puts outside the declared range
     const VIR_ForLoopStatement* countedBy = nullptr;  // the loop whose counter it reads, if the body never writes that

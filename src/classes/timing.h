@@ -130,6 +130,8 @@ public:
 
     // Gives the event a signal of its own, if it is a change or an edge of less than a whole signal.
     void DeclareEventSignal();
+    // Lets a write of the waiting process itself show before the wait begins, which it would otherwise end.
+    void EmitOwnWritePause(Output& out, int indent) const;
 
     bool isSensitivity = false;        // the control at the head of an always block
     mutable bool mayWakeIdly = false;  // what it guards computes the same when it runs once too often
@@ -144,6 +146,7 @@ public:
     std::vector<ImplicitRead> implicitReads;
 
 private:
+    bool HasEventSignal() const;
     void CollectEvents(NameList& events) const;
     std::string EdgeText(bool isStatic) const;
 

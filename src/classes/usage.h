@@ -37,6 +37,7 @@ struct Usage {
     // A signal shows a write only after the delta cycle, and of two writes the later wins. These are the cases in
     // which Verilog differs.
     bool isReadAtOnce = false;
+    bool isReadByWriter = false;         // which matters where another process writes it too
     bool isOvertaken = false;            // a blocking assignment follows a non-blocking one
     bool outlivesCopies = false;         // a copy at the top of the writing process would go stale
     bool isScheduledAfterDelay = false;  // a non-blocking assignment can fall on the instant of a clock edge

@@ -21,6 +21,17 @@ bool IsTextFor(const VIR_Expression& value, const VIR_Declaration& variable) {
     return literal && literal->GetType().width.most <= variable.GetShape()->type.width.least;
 }
 
+// A two-state net would never be found floating.
+void MarkNetComparedWithZ(const VIR_Expression& expression) {
+    const auto* test = As<VIR_BinaryExpression>(&expression);
+    if (!test || (test->GetBinaryOperator() != VR_EQT_BINARY && test->GetBinaryOperator() != VR_NEQT_BINARY)) return;
+    for (const auto& [side, other] :
+         {std::pair(test->GetLeft(), test->GetRight()), std::pair(test->GetRight(), test->GetLeft())}) {
+        if (VIR_Declaration* net = DeclarationOf(*side); net && net->IsNet() && HasHighImpedance(*other))
+            net->isFourState = true;
+    }
+}
+
 bool IsWrite(Access::Kind kind) { return kind == Access::Blocking || kind == Access::Nonblocking; }
 
 // Keeps the first of each. The order follows the source, so that the output never depends on addresses.
@@ -126,6 +137,7 @@ void DataFlow::Record(Access access, VIR* origin, bool isWhole) {
 void DataFlow::Read(VIR_Expression* expression) {
     if (!expression) return;
     ForEachOperand(*expression, [&](VIR_Expression& operand) { Read(&operand); });
+    MarkNetComparedWithZ(*expression);
     if (auto* call = As<VIR_FunctionCall>(expression)) {
         if (call->calledFunction) Call(*call->calledFunction, *call);
         effects.showsEachRun |= call->IsRandom();
@@ -134,7 +146,7 @@ void DataFlow::Read(VIR_Expression* expression) {
     VIR_Declaration* variable = DeclarationOf(*expression);
     if (!variable || Is<VIR_ParameterDeclaration>(variable)) return;
     auto& name = Cast<VIR_IdExpression>(*expression);
-    name.isProcedural = true;
+    name.seesBlockingWrites = true;
     variable->usage.isUsedAsBits = variable->usage.isUsedAsBits || !name.isPrintedAsText;
     variable->usage.keepsValue |= name.GetNext() != nullptr;
     Record({variable, Access::Read}, expression);
@@ -440,6 +452,8 @@ void DataFlow::WalkAlways(VIR_Statement* statement) {
     Await(*event);
     Walk(control->GetSt());
     CollectImplicitReads(event, 0, 0);
+    // The block waits again after its last statement.
+    Await(*event);
 }
 
 void DataFlow::WalkRoutine() {
@@ -457,6 +471,7 @@ void DataFlow::WalkRoutine() {
 
 void DataFlow::WalkCalls(VIR_Expression& expression) {
     ForEachOperand(expression, [&](VIR_Expression& operand) { WalkCalls(operand); });
+    MarkNetComparedWithZ(expression);
     if (auto* call = As<VIR_FunctionCall>(&expression); call && call->calledFunction)
         Call(*call->calledFunction, *call);
     if (VIR_Declaration* variable = DeclarationOf(expression)) {

@@ -177,7 +177,9 @@ public:
     void Add(const Piece& piece) {
         if (piece.argument) {
             // C++ may compute the arguments of a call in any order.
-            if (DrawsRandomNumber(*piece.argument) && std::exchange(hasRandomNumber, true)) Flush();
+            const bool hasEffects = HasSideEffects(*piece.argument);
+            if (!arguments.empty() && (hasEffects || followsEffects)) Flush();
+            followsEffects = hasEffects;
             const Printed printed = Print(piece);
             format += printed.conversion;
             Append(arguments, ',', printed.argument);
@@ -199,7 +201,7 @@ private:
     int indent;
     std::string format;
     std::string arguments;
-    bool hasRandomNumber = false;
+    bool followsEffects = false;
 };
 
 }  // namespace

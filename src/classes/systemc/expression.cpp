@@ -108,11 +108,11 @@ bool ContainsCall(const VIR_Expression& expression) {
     return found;
 }
 
-bool DrawsRandomNumber(const VIR_Expression& expression) {
+bool HasSideEffects(const VIR_Expression& expression) {
     const auto* call = As<VIR_FunctionCall>(&expression);
-    bool draws = call && call->IsRandom();
-    ForEachOperand(expression, [&](VIR_Expression& operand) { draws = draws || DrawsRandomNumber(operand); });
-    return draws;
+    bool found = call && (call->IsRandom() || (call->calledFunction && !call->calledFunction->effects.writes.empty()));
+    ForEachOperand(expression, [&](VIR_Expression& operand) { found = found || HasSideEffects(operand); });
+    return found;
 }
 
 bool IsPlaceholder(const VIR_Expression* expression) {

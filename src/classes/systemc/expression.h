@@ -13,7 +13,8 @@ void ForEachReference(VIR_Expression& expression, FunctionRef<void(VIR_IdExpress
 // Whether it reads nothing but literals and parameters.
 bool IsConstant(const VIR_Expression& expression);
 bool ContainsCall(const VIR_Expression& expression);
-bool DrawsRandomNumber(const VIR_Expression& expression);
+// Whether it draws a random number or calls a function that writes a variable.
+bool HasSideEffects(const VIR_Expression& expression);
 bool IsPlaceholder(const VIR_Expression* expression);
 
 // The value as an operand in that context.

@@ -140,7 +140,8 @@ bool PassOnHighImpedance(VIR_ModuleDeclaration& module) {
         if (!net || !net->IsNet() || net->isFourState) continue;
         const VIR_Expression& value = assignment ? *assignment->GetExp() : *declared->GetExp();
         net->isFourState = IsInout(net) ? HasFourStates(value) : AnyPassedOn(value, [](const VIR_Expression& part) {
-            const VIR_Declaration* source = DeclarationOf(part);
+            const auto* call = As<VIR_FunctionCall>(&part);
+            const VIR_Declaration* source = call ? call->calledFunction : DeclarationOf(part);
             return source && source->isFourState && !IsInout(source) &&
                    source->usage.drivers == (source->IsNet() ? 1 : 0);
         });
@@ -200,6 +201,33 @@ void MergeAssignments(VIR_ModuleDeclaration& module) {
     }
 }
 
+// Two assignments that form a latch begin at 0, where Verilog has x, and would flip in step for ever. Each must see
+// what the other has just written.
+void MarkFeedback(VIR_ModuleDeclaration& module) {
+    std::unordered_map<VIR_Declaration*, VIR_Expression*> valueOf;
+    for (VIR* item : Each(module.GetOtherItems())) {
+        if (auto* net = As<VIR_DrivingNetDeclaration>(item)) valueOf.emplace(net, net->GetExp());
+        const auto* assignment = As<VIR_ContinuousAssignment>(item);
+        if (assignment && assignment->GetLval()->GetKind() == NodeKind::IdExpression)
+            valueOf.emplace(DeclarationOf(*assignment->GetLval()), assignment->GetExp());
+    }
+    std::unordered_map<const VIR_Declaration*, std::vector<const VIR_Declaration*>> inputsOf;
+    for (const auto& [net, value] : valueOf) {
+        ForEachReference(*value, [&, net = net](VIR_IdExpression& name) {
+            if (valueOf.count(DeclarationOf(name)) != 0) inputsOf[net].push_back(DeclarationOf(name));
+        });
+    }
+    for (const auto& [net, value] : valueOf) {
+        ForEachReference(*value, [&, net = net](VIR_IdExpression& name) {
+            VIR_Declaration* input = DeclarationOf(name);
+            const auto inputs = inputsOf.find(input);
+            if (!input || input == net || input->isFourState || inputs == inputsOf.end()) return;
+            if (std::find(inputs->second.begin(), inputs->second.end(), net) != inputs->second.end())
+                name.seesBlockingWrites = input->usage.isReadAtOnce = true;
+        });
+    }
+}
+
 void NoteInstanceWriters(VIR_ModuleDeclaration& module) {
     for (VIR_Instantiation* instance : module.instances) {
         instance->ForEachOutput(
@@ -209,6 +237,7 @@ void NoteInstanceWriters(VIR_ModuleDeclaration& module) {
 
 void DecideStorage(VIR_Declaration& variable, const VIR_SourceText& design) {
     Usage& usage = variable.usage;
+    usage.isReadAtOnce |= usage.isReadByWriter && usage.laterWriters.areMany && variable.IsSignal();
     // A loop index would have to be tracked, only to be a signal that nothing waits for.
     if (usage.isIndexOfTarget && !usage.isReadAtOnce && !variable.localTo) MarkSignal(&variable);
     variable.isStringValued = usage.holdsText && !usage.isUsedAsBits && Is<VIR_RegisterDeclaration>(&variable);
@@ -270,6 +299,7 @@ void MarkDesign(const Modules& modules) {
         }
         ResolveNets(*module);
         MergeAssignments(*module);
+        MarkFeedback(*module);
         NoteInstanceWriters(*module);
         for (VIR_Declaration* variable : module->variables) {
             DecideStorage(*variable, *module->design);

@@ -206,11 +206,12 @@ void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
         out.Add(
             "\tsc_report_handler::set_actions(\"trace file closed before any cycles were traced, file not written\", "
             "SC_DO_NOTHING);\n\n");
-    // A large design would not fit on the stack.
+    // A large design would not fit on the stack, and SystemC takes quadratic time to destroy it.
     constexpr std::size_t mostObjectsOnStack = 2000;
     const bool isLarge = ObjectCount(*top, mostObjectsOnStack) >= mostObjectsOnStack;
-    out.Add("\t//Instantiated Top Module...\n\t", isLarge ? "static " : "", top->cppName, top->isTemplate ? "<>" : "",
-            "\tdut(\"dut\");");
+    const std::string type = top->isTemplate ? top->cppName + "<>" : top->cppName;
+    out.Add("\t//Instantiated Top Module...\n\t", isLarge ? Join("auto&\tdut = *new ::", type) : type + "\tdut",
+            "(\"dut\");");
     EmitTopPorts(out, *top);
     out.Add("\n\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(", QuotedText(FilePart(*top)), ");");
     EmitTraces(out, *top);

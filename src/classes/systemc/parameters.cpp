@@ -229,7 +229,8 @@ std::vector<TemplateParameter> VIR2SystemC_ParameterDeclaration::GetTemplatePara
     const TypedValue& definition) const {
     const TypedValue& named = GetMeaning();
     const DataType& own = definition.type;
-    const std::string value = SuitsTemplate(definition)
+    const bool fits = !definition.value.known || Fits(RangeOf(*definition.value.known), RangeOf(named.value.form));
+    const std::string value = fits && SuitsTemplate(definition)
                                   ? InitialText(definition, named.value.form, false)
                                   : Refusal(Join("Parameter ", GetNameText(), " can not take this value!")).text;
     std::vector<TemplateParameter> parameters{

@@ -99,6 +99,15 @@ void AddToHandler(VIR_Expression& expression, const std::string& statement, VIR_
     module.text.signalHandlerBody.Line(2, statement, ';');
 }
 
+// An actual is computed at its own width and then extended, unlike the value of an assignment.
+std::string CarriedText(const VIR_Expression& actual, const Storage& storage) {
+    const DataType type = actual.GetType();
+    const bool isExtended =
+        !type.isReal && !HasFourStates(actual) && !AreEqual(Widest(type.width, storage.type.width), type.width);
+    return (isExtended ? Source(TypedValue{type, OwnValue(actual)}) : Source(actual))
+        .TextFor(storage, Receiver::Signal);
+}
+
 bool HasTypeOf(const Reference& actual, const Formal& formal) {
     if (formal.isGateTerminal) return !actual.storage.type.isReal;
     const Storage& own = actual.storage;
@@ -218,7 +227,7 @@ std::optional<std::string> DirectOutputName(const VIR_Expression& actual, const 
 std::string FollowingSignal(VIR_Expression& expression, const Storage& storage, const std::string& wantedName,
                             VIR_ModuleDeclaration& module) {
     const std::string type = SignalTypeText(storage);
-    const std::string value = Source(expression).TextFor(storage, Receiver::Signal);
+    const std::string value = CarriedText(expression, storage);
     const std::string& name = module.names.Shared(wantedName, type + value);
     if (module.text.temporarySignalNames.Add(name)) {
         DeclareSignal(type, name, module);

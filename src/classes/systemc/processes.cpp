@@ -2,6 +2,7 @@
 #include "classes/systemc/processes.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "classes/systemc/assignment.h"
 #include "classes/systemc/data_flow.h"
@@ -21,6 +22,13 @@ template <class Test>
 bool AnyEvent(const VIR_EventControl& control, const Test& test) {
     const auto* list = As<VIR_OREventControl>(&control);
     return list ? AnyEvent(*list->GetLeft(), test) || AnyEvent(*list->GetRight(), test) : test(control);
+}
+
+void ForEachEvent(const VIR_EventControl& control, FunctionRef<void(const VIR_EventControl&)> visit) {
+    const auto* list = As<VIR_OREventControl>(&control);
+    if (!list) return visit(control);
+    ForEachEvent(*list->GetLeft(), visit);
+    ForEachEvent(*list->GetRight(), visit);
 }
 
 bool IsNamedEvent(const VIR_EventControl& control) {
@@ -78,6 +86,40 @@ VIR_Expression* ActiveLowReset(const VIR_Always& always) {
         if (isPlainSignal && !signal->GetInitialValue() && AnyEvent(*LeadingEvent(always), isItsFall)) reset = &tested;
     });
     return reset;
+}
+
+// How the variables that a body takes from outside compare with those that its event control lists.
+struct Coverage {
+    bool listsAll = true;
+    bool listsAny = false;
+};
+
+Coverage CoverageOf(const VIR_EventControl& event, const Steps& steps) {
+    if (event.GetIsWildcard()) return {true, true};
+    std::unordered_set<const VIR_Declaration*> listed;
+    ForEachEvent(event, [&](const VIR_EventControl& one) {
+        ForEachReference(*one.GetEvExp(), [&](VIR_IdExpression& name) { listed.insert(DeclarationOf(name)); });
+    });
+    Coverage coverage;
+    for (const DataFlow::Step& step : steps) {
+        if (step.access.kind != Access::Read) continue;
+        const bool isListed = listed.count(step.access.variable) != 0;
+        coverage.listsAll = coverage.listsAll && (isListed || step.assignedAt != 0);
+        coverage.listsAny = coverage.listsAny || isListed;
+    }
+    return coverage;
+}
+
+// Two processes that both update a variable in one delta cycle must see each other's writes.
+void NoteUpdates(const Steps& steps) {
+    std::unordered_set<const VIR_Declaration*> written;
+    for (const DataFlow::Step& step : steps) {
+        if (step.access.kind == Access::Blocking) written.insert(step.access.variable);
+    }
+    for (const DataFlow::Step& step : steps) {
+        if (step.access.kind == Access::Read && written.count(step.access.variable) != 0)
+            step.access.variable->usage.isReadByWriter = true;
+    }
 }
 
 // Whether it assigns a variable whose old value it reads.
@@ -139,7 +181,7 @@ private:
             isIndependent = isIndependent && !std::binary_search(blockingWrites.begin(), blockingWrites.end(),
                                                                  DeclarationOf(name), std::less<>());
         };
-        isIndependent = isIndependent && !DrawsRandomNumber(*assignment.GetExp());
+        isIndependent = isIndependent && !HasSideEffects(*assignment.GetExp());
         ForEachReference(*assignment.GetExp(), checkRead);
         ForEachReference(*assignment.GetLval(), checkRead);
         if (assignment.GetDcontrol()) ForEachReference(*assignment.GetDcontrol()->GetDelayval1(), checkRead);
@@ -161,6 +203,7 @@ void NoteWrites(VIR_Statement& owner, Process& process, const Steps& steps, cons
     VIR_SourceText& design = *owner.enclosingModule->design;
     const bool isInitial = Is<VIR_Initial>(&owner);
     design.hasStimulus |= effects.hasDelay;
+    NoteUpdates(steps);
     for (const DataFlow::Step& step : steps) {
         if (!IsWrite(step)) continue;
         VIR_Declaration& variable = *step.access.variable;
@@ -201,9 +244,14 @@ void MarkAlways(VIR_Always& always) {
     VIR_EventControl* event = LeadingEvent(always);
     process.needsThread = effects.waits;
     process.showsEachRun = effects.showsEachRun || effects.waits || Accumulates(flow.GetSteps());
-    if (event && !process.showsEachRun) {
-        AnyEvent(*event, [](const VIR_EventControl& one) { return (one.mayWakeIdly = true, false); });
+    if (event && !WaitsForEdge(always)) {
+        const Coverage coverage = CoverageOf(*event, flow.GetSteps());
+        process.showsEachRun = process.showsEachRun || !coverage.listsAny;
+        if (!process.showsEachRun && coverage.listsAll)
+            ForEachEvent(*event, [](const VIR_EventControl& one) { one.mayWakeIdly = true; });
     }
+    // Only a thread can let the delta cycle of its own write go by.
+    process.needsThread |= event && event->followsOwnWrite && process.showsEachRun && translatorOptions.keepDelays;
     if (!translatorOptions.nonBlockingInProcess && (event || !translatorOptions.keepDelays)) {
         process.onlyNonblocking =
             Splitter(flow.GetSteps(), effects.waits).Split(control ? control->GetSt() : always.GetSt(), module);
@@ -298,7 +346,10 @@ void VIR2SystemC_Always::EmitDefinitions(Output& out, EmitMode, int, NameList&) 
         if (control && control->GetDcontrol())
             control->GetDcontrol()->EmitDefinitions(out, EmitMode::EmitStatement, 2, emptyNameList);
         EmitBody(out, body, 2);
-        if (control && control->GetEcontrol()) out.Line(2, "wait();");
+        if (const VIR_EventControl* event = control ? control->GetEcontrol() : nullptr) {
+            event->EmitOwnWritePause(out, 2);
+            out.Line(2, "wait();");
+        }
         out.Line(1, '}');
     } else {
         EmitBody(out, body, 1);

@@ -111,7 +111,7 @@ Reference::Reference(const VIR_IdExpression& head)
     : declaration(DeclarationOf(head)),
       isDotted(head.GetNext() != nullptr),
       last(&LastComponent(head)),
-      isProcedural(head.isProcedural) {
+      seesBlockingWrites(head.seesBlockingWrites) {
     if (!declaration) return;
     // Seen from here, the parameters of each instance on the path stand for the values that it is given.
     std::vector<std::unique_ptr<ParameterBinding>> bindings;
@@ -248,7 +248,7 @@ bool Reference::HasConstantIndexOutside() const {
 
 std::string Reference::ReadText() const {
     const Cell cell = GetCell();
-    if (isProcedural && declaration->usage.isReadAtOnce && IsSignal()) return Join("yelt::now(", cell.text, ')');
+    if (seesBlockingWrites && declaration->usage.isReadAtOnce && IsSignal()) return Join("yelt::now(", cell.text, ')');
     return IsSignal() || !cell.isDirect ? cell.text + ".read()" : cell.text;
 }
 

@@ -74,7 +74,7 @@ private:
     const VIR_Expression* bit = nullptr;
     const VIR_IdVectored* part = nullptr;
     std::optional<Value> parameterValue;
-    bool isProcedural = true;
+    bool seesBlockingWrites = true;
     bool hasIndexedPath = false;
 };
 

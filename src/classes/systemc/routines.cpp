@@ -162,7 +162,12 @@ void VIR2SystemC_TaskEnable::EmitTaskCall(Output& out, int indent, NameList& nam
     const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();
     const bool hasOutputs = std::any_of(formals.begin(), formals.end(),
                                         [](const VIR_SignalDeclaration* formal) { return IsOutput(*formal); });
-    if (hasOutputs) out.Line(indent, '{');
+    // C++ may compute the arguments of a call in any order.
+    const Each actuals(GetParams());
+    const bool needsOrder =
+        formals.size() > 1 && std::any_of(actuals.begin(), actuals.end(),
+                                          [](const VIR_Expression* actual) { return HasSideEffects(*actual); });
+    if (hasOutputs || needsOrder) out.Line(indent, '{');
     std::string arguments;
     Output copiesBack;
     NameList taken;
@@ -183,12 +188,15 @@ void VIR2SystemC_TaskEnable::EmitTaskCall(Output& out, int indent, NameList& nam
             out.Line(indent, DeclaratorText(storage), copy, isRead ? " = " : "", argument, ';');
             AssignmentWriter(copiesBack, indent, names, *enclosingModule).Write(actual, Source(copy, storage));
             argument = copy;
+        } else if (needsOrder) {
+            const std::string& copy = enclosingModule->names.Shared(Join("argument_", index));
+            out.Line(indent, DeclaratorText(storage), copy, " = ", std::exchange(argument, copy), ';');
         }
         Append(arguments, index == 0 ? "" : ", ", argument);
     }
     out.Line(indent, task->cppName, '(', arguments, ");");
     out.Add(copiesBack.Text());
-    if (hasOutputs) out.Line(indent, '}');
+    if (hasOutputs || needsOrder) out.Line(indent, '}');
 }
 
 void VIR2SystemC_TaskEnable::EmitStatement(Output& out, int indent, NameList& names) {

@@ -144,6 +144,12 @@ void SurveyInstances(const std::vector<VIR_ModuleDeclaration*>& modules) {
         }
     }
     for (VIR_ModuleDeclaration* module : modules) {
+        // What a dotted name has asked for meanwhile was worked out from a part of the instances.
+        for (VIR_Declaration* variable : module->variables) variable->ForgetShape();
+        for (VIR_ParameterDeclaration* parameter : module->parameters) {
+            parameter->ForgetShape();
+            parameter->binding = {};
+        }
         const auto isTemplateParameter = [](const VIR_ParameterDeclaration* parameter) {
             return parameter->IsTemplateParameter();
         };

@@ -138,11 +138,21 @@ void VIR2SystemC_EventControl::CollectEvents(NameList& events) const {
     for (const ImplicitRead& read : implicitReads) add(ChangeEventText(Reference(*read.name)));
 }
 
+bool VIR2SystemC_EventControl::HasEventSignal() const {
+    const auto* list = As<VIR_OREventControl>(this);
+    return list ? list->GetLeft()->HasEventSignal() || list->GetRight()->HasEventSignal() : !eventSignal.empty();
+}
+
+void VIR2SystemC_EventControl::EmitOwnWritePause(Output& out, int indent) const {
+    if (!followsOwnWrite) return;
+    out.Line(indent, "wait(SC_ZERO_TIME);");
+    if (HasEventSignal()) out.Line(indent, "wait(SC_ZERO_TIME);");
+}
+
 void VIR2SystemC_EventControl::EmitDefinitions(Output& out, EmitMode, int indent, NameList&) {
     NameList events;
     CollectEvents(events);
-    // The write must show before the wait begins, or it would end it.
-    if (followsOwnWrite) out.Line(indent, "wait(SC_ZERO_TIME);");
+    EmitOwnWritePause(out, indent);
     out.Indented(indent, "wait(");
     const char* separator = "";
     for (const std::string& event : events) out.Add(std::exchange(separator, " | "), event);
