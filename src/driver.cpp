@@ -108,14 +108,21 @@ void GenerateSystemC(VIR_SourceText& design) {
     if (!HasErrors() && translatorOptions.generateMain) design.EmitMainFile(out);
 }
 
+// The design stays within reach, or a leak checker would report it.
+void LeaveToExit(const Ref<VIR_SourceText>& design) {
+    static auto* const kept = new std::vector<Ref<VIR_SourceText>>();
+    kept->push_back(design);
+}
+
 // Releasing the design recurses as deep as the stages do, so it happens here, on their stack.
-void RunStages() {
+void RunStages(Cleanup cleanup) {
     std::optional<std::vector<PreprocessedInput>> inputs = PreprocessInputs();
     if (!inputs) return;
     const Ref<VIR_SourceText> design = CompileInputs(std::move(*inputs));
     if (!HasErrors()) ElaborateDesign(*design);
     if (!HasErrors()) GenerateXML(*design);
     if (!HasErrors()) GenerateSystemC(*design);
+    if (cleanup == Cleanup::LeaveToExit) LeaveToExit(design);
 }
 
 bool FinishTranslation() {
@@ -125,9 +132,9 @@ bool FinishTranslation() {
 
 }  // namespace
 
-bool RunTranslation() {
+bool RunTranslation(Cleanup cleanup) {
     StartTranslation();
-    RunOnLargeStack([] { RunStages(); });
+    RunOnLargeStack([&] { RunStages(cleanup); });
     return FinishTranslation();
 }
 

@@ -3,8 +3,11 @@
 
 namespace yelt {
 
+// Freeing a large design node by node takes a tenth of the run, and is wasted on a process that is about to end.
+enum class Cleanup { FreeDesign, LeaveToExit };
+
 // Does what `translatorOptions` asks, which names at least one input, and tells whether no error was counted.
 // Each call starts afresh.
-bool RunTranslation();
+bool RunTranslation(Cleanup cleanup = Cleanup::FreeDesign);
 
 }  // namespace yelt

@@ -47,5 +47,5 @@ int main(int argc, char** argv) {
         return usageStatus;
     }
     PrepareProcess();
-    return yelt::RunTranslation() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return yelt::RunTranslation(yelt::Cleanup::LeaveToExit) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -13,10 +13,10 @@ namespace yelt {
 // The names that are taken in one C++ scope.
 class NameSpace {
 public:
-    void Reserve(std::size_t count) { taken.reserve(count); }
+    void Reserve(std::size_t count) { taken.Reserve(count); }
     // Whether the name was free.
-    bool Claim(const std::string& name) { return taken.insert(name).second; }
-    bool IsTaken(const std::string& name) const { return taken.count(name) != 0; }
+    bool Claim(const std::string& name) { return taken.Add(name); }
+    bool IsTaken(const std::string& name) const { return taken.Contains(name); }
 
     // The wanted name, with a suffix if it is taken or reserved.
     std::string Fresh(std::string wanted);
@@ -25,7 +25,7 @@ public:
     const std::string& Shared(const std::string& wanted, const std::string& purpose = {});
 
 private:
-    std::unordered_set<std::string> taken;
+    NameList taken;
     std::unordered_map<std::string, int> lastSuffix;
     std::unordered_map<std::string, std::string> shared;
 };

@@ -2,21 +2,18 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 #include <vector>
+
+#include "support/hash_index.h"
 
 namespace yelt {
 
 class NameList {
 public:
-    bool Contains(const std::string& name) const { return index.count(name) != 0; }
-
+    void Reserve(std::size_t count) { names.reserve(count); }
+    bool Contains(std::string_view name) const;
     // Whether the name was new.
-    bool Add(const std::string& name) {
-        if (!index.insert(name).second) return false;
-        names.push_back(name);
-        return true;
-    }
+    bool Add(std::string_view name);
 
     bool IsEmpty() const { return names.empty(); }
     auto begin() const { return names.begin(); }
@@ -24,7 +21,7 @@ public:
 
 private:
     std::vector<std::string> names;
-    std::unordered_set<std::string> index;
+    HashIndex index;
 };
 
 // For the operations that take a list and have no use for one. Nothing adds to it.

@@ -2,23 +2,41 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace yelt {
 
+// The characters of one piece. Those of a character or an integer last as long as this object does.
+class Spelling {
+public:
+    template <class Piece>
+    explicit Spelling(const Piece& piece) {
+        if constexpr (std::is_same_v<Piece, char>) {
+            text = {&piece, 1};
+        } else if constexpr (std::is_integral_v<Piece>) {
+            const char* end = std::to_chars(digits.begin(), digits.end(), +piece).ptr;
+            text = {digits.data(), static_cast<std::size_t>(end - digits.data())};
+        } else {
+            text = piece;
+        }
+    }
+
+    std::string_view text;
+
+private:
+    std::array<char, 20> digits;
+};
+
+// Grows the text at most once.
+void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces);
+
 template <class... Pieces>
 void Append(std::string& text, const Pieces&... pieces) {
-    [[maybe_unused]] const auto append = [&text](const auto& piece) {
-        using Piece = std::decay_t<decltype(piece)>;
-        if constexpr (std::is_integral_v<Piece> && !std::is_same_v<Piece, char>) {
-            text += std::to_string(piece);
-        } else {
-            text += piece;
-        }
-    };
-    (append(pieces), ...);
+    AppendAll(text, {Spelling(pieces).text...});
 }
 
 template <class... Pieces>
@@ -49,6 +67,7 @@ public:
     }
 
     void Insert(std::size_t position, std::string_view piece) { text.insert(position, piece); }
+    void Reserve(std::size_t size) { text.reserve(size); }
     void Clear() { text.clear(); }
     bool IsEmpty() const { return text.empty(); }
     std::size_t Size() const { return text.size(); }

@@ -1,0 +1,19 @@
+#include "support/output.h"
+
+namespace yelt {
+
+void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces) {
+    std::size_t size = text.size();
+    for (const std::string_view piece : pieces) size += piece.size();
+    // A piece may lie in the text itself, so the old characters stay until all are copied.
+    if (size > text.capacity()) {
+        std::string grown;
+        grown.reserve(std::max(size, 2 * text.capacity()));
+        grown = std::string_view(text);
+        for (const std::string_view piece : pieces) grown += piece;
+        return text.swap(grown);
+    }
+    for (const std::string_view piece : pieces) text += piece;
+}
+
+}  // namespace yelt
