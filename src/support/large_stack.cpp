@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace yelt {
 namespace {
@@ -13,18 +14,31 @@ constexpr std::size_t megabyte = 1 << 20;
 constexpr std::size_t wantedSize = 512 * megabyte;
 constexpr std::size_t usualSize = 8 * megabyte;
 
-void* RunWork(void* work) {
-    (*static_cast<FunctionRef<void()>*>(work))();
+struct Job {
+    FunctionRef<void()> work;
+    std::size_t stackSize;
+};
+
+std::uintptr_t middleOfStack = 0;
+
+// The stack grows downwards. The address of a variable would not do: a sanitizer may keep that elsewhere.
+std::uintptr_t StackPosition() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
+
+void* RunJob(void* argument) {
+    const Job& job = *static_cast<Job*>(argument);
+    middleOfStack = StackPosition() - job.stackSize / 2;
+    job.work();
+    middleOfStack = 0;
     return nullptr;
 }
 
 // A thread is the one portable way to a stack of a chosen size.
-bool RunInThread(FunctionRef<void()> work, std::size_t stackSize) {
+bool RunInThread(Job job) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return false;
     pthread_t thread;
-    const bool started = pthread_attr_setstacksize(&attributes, stackSize) == 0 &&
-                         pthread_create(&thread, &attributes, RunWork, &work) == 0;
+    const bool started = pthread_attr_setstacksize(&attributes, job.stackSize) == 0 &&
+                         pthread_create(&thread, &attributes, RunJob, &job) == 0;
     pthread_attr_destroy(&attributes);
     if (started) pthread_join(thread, nullptr);
     return started;
@@ -35,9 +49,12 @@ bool RunInThread(FunctionRef<void()> work, std::size_t stackSize) {
 void RunOnLargeStack(FunctionRef<void()> work) {
     // A limit on the address space must not keep ordinary designs from being translated.
     for (std::size_t size = wantedSize; size > usualSize; size /= 4) {
-        if (RunInThread(work, size)) return;
+        if (RunInThread({work, size})) return;
     }
-    work();
+    Job job{work, usualSize};
+    RunJob(&job);
 }
+
+bool IsStackHalfUsed() { return StackPosition() < middleOfStack; }
 
 }  // namespace yelt

@@ -8,4 +8,7 @@ namespace yelt {
 // Returns when `work` has.
 void RunOnLargeStack(FunctionRef<void()> work);
 
+// Whether a recursion that no tree bounds, as along a chain of calls or of parameters, must stop.
+bool IsStackHalfUsed();
+
 }  // namespace yelt

@@ -109,6 +109,7 @@ inline constexpr Message notABlock{Severity::Error, 2603, "Identifire %s is not 
 // The generator.
 inline constexpr Message generating{Severity::None, 0, "\tGenerating %s\n"};
 inline constexpr Message topModuleNotFound{Severity::Error, 0, "\tError: \"%s\" module not found!\n"};
+inline constexpr Message tooComplex{Severity::Error, 101, "Construct is too complex to translate.\n"};
 inline constexpr Message typicalValueSelected{Severity::Warning, 100, "Typical value selected...\n"};
 
 }  // namespace message

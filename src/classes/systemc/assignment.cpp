@@ -1,5 +1,6 @@
 #include "classes/systemc/assignment.h"
 
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
 
@@ -223,6 +224,7 @@ AssignmentWriter::Place AssignmentWriter::ConcatenationTemporary(VIR_Concatenati
 
 void AssignmentWriter::WriteParts(VIR_Concatenation& target, const Source& source) {
     const Place whole = ConcatenationTemporary(target);
+    if (HasGivenUp()) return;
     WriteValue(whole, source, indent);
     out.Add(";\n", std::exchange(pause, {}));
     Distribute(target, whole.text, whole.storage);

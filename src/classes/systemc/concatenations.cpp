@@ -1,5 +1,6 @@
 // Concatenations and replications as values.
 #include "classes/systemc/arithmetic.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 
 namespace yelt {
@@ -8,6 +9,9 @@ namespace {
 // SystemC builds a concatenation from objects in a small pool that it reuses in turn. A long one would overwrite its
 // own first parts, and so may a function that is called in between.
 constexpr std::size_t longestCommaForm = 64;
+
+// The position of each element spells out the widths of all those after it.
+constexpr std::size_t longestWidthText = 1 << 14;
 
 struct Element {
     const VIR_Expression* expression;
@@ -115,8 +119,10 @@ DataType VIR2SystemC_Concatenation::GetType() const {
         const VIR_Expression* element = GetExps()->GetItem(index);
         int copies = 0;
         for (; index < size && GetExps()->GetItem(index) == element; ++index) ++copies;
-        const Width own = element->GetType().width;
+        const Width own = OperandType(*element).width;
         width = Sum(width, copies == 1 ? own : Product(Width::Of(copies), own));
+        if (width.text.size() > longestWidthText) GiveUp(Cast<VIR_Concatenation>(*this));
+        if (HasGivenUp()) return {};
     }
     if (GetReplication()) width = Product(CountWidth(*GetReplication()), width);
     if (!width.IsKnown() && widths.isNoted && widths.greatest <= 64) width.most = std::min(width.most, 64);
@@ -132,7 +138,7 @@ Value VIR2SystemC_Concatenation::GetBits(bool isOnlyStored) const {
     const DataType type = GetType();
     if (type.width.text[0] == '\n') return {type.width.text, Form::Int, {1}, true};
     const std::vector<Element> elements = ElementsOf(GetExps());
-    if (elements.empty()) return Literal(0);
+    if (elements.empty() || HasGivenUp()) return Literal(0);
     if (GetReplication()) return Repeated(elements[0], CountWidth(*GetReplication()), type.width);
 
     bool isConstant = true;

@@ -5,6 +5,7 @@
 #include "classes/systemc/assignment.h"
 #include "classes/systemc/counting_loops.h"
 #include "classes/systemc/display.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
 #include "classes/systemc/references.h"
@@ -53,7 +54,7 @@ private:
 const Effects& Summarize(VIR_TaskDeclaration& routine) {
     using Summary = VIR_TaskDeclaration::Summary;
     if (routine.summary == Summary::InProgress) DataFlow::hasMetRecursion = true;
-    if (routine.summary != Summary::Missing || !routine.enclosingModule) return routine.effects;
+    if (routine.summary != Summary::Missing || !routine.enclosingModule || !CanFollow(routine)) return routine.effects;
     routine.summary = Summary::InProgress;
     DataFlow flow(*routine.enclosingModule, &routine);
     flow.WalkRoutine();

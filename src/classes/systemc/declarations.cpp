@@ -1,5 +1,6 @@
 // Nets, ports and variables: their shape, their SystemC type, and their declaration.
 #include "classes/systemc/assignment.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/references.h"
 
@@ -91,7 +92,7 @@ Shape VIR2SystemC_Declaration::MeasureShape() const {
     const Written written = WrittenType(Cast<VIR_Declaration>(*this));
     const auto spanAt = [&](std::size_t axis) { return axis < spans.size() ? spans[axis] : Extremes(); };
     Shape measured{{{}, written.isSigned}, {{}, Literal(0)}, {}};
-    if (std::exchange(isBeingMeasured, true))
+    if (!CanFollow(Cast<VIR_Declaration>(*this)) || std::exchange(isBeingMeasured, true))
         return {Unsigned(Width{Refusal("Range must be constant!").text}), measured.bits, {}};
     if (written.keyword == VR_INTEGER_VARIABLE) {
         measured.type = Signed(32);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "classes/systemc/effort.h"
 #include "classes/systemc/references.h"
 #include "support/message_report.h"
 
@@ -10,6 +11,14 @@ namespace {
 
 void VisitAll(const VIR_List<VIR_Expression>* list, FunctionRef<void(VIR_Expression&)> visit) {
     for (VIR_Expression* element : Each(list)) visit(*element);
+}
+
+// The parser expands a literal count into so many copies of one node.
+void VisitDistinct(const VIR_List<VIR_Expression>* list, FunctionRef<void(VIR_Expression&)> visit) {
+    const VIR_Expression* previous = nullptr;
+    for (VIR_Expression* element : Each(list)) {
+        if (std::exchange(previous, element) != element) visit(*element);
+    }
 }
 
 void VisitSelects(const VIR_IdExpression& name, FunctionRef<void(VIR_Expression&)> visit) {
@@ -69,7 +78,7 @@ void VIR2SystemC_Expression::EmitDefinitions(Output& out, EmitMode mode, int, Na
     }
 }
 
-DataType VIR2SystemC_MinTypMax::GetType() const { return GetTypical()->GetType(); }
+DataType VIR2SystemC_MinTypMax::GetType() const { return OperandType(*GetTypical()); }
 
 Value VIR2SystemC_MinTypMax::GetValue(const DataType& context) const {
     if (GetExp1() && !std::exchange(isReported, true)) Report(message::typicalValueSelected, GetLocation());
@@ -82,7 +91,7 @@ void ForEachOperand(const VIR_Expression& expression, FunctionRef<void(VIR_Expre
     if (const auto* triple = As<VIR_MinTypMax>(&expression)) return visit(*triple->GetTypical());
     if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
         if (concatenation->GetReplication()) visit(*concatenation->GetReplication());
-        return VisitAll(concatenation->GetExps(), visit);
+        return VisitDistinct(concatenation->GetExps(), visit);
     }
     expression.ForEachChild([&](VIR& operand) { visit(Cast<VIR_Expression>(operand)); });
 }
@@ -121,17 +130,23 @@ bool IsPlaceholder(const VIR_Expression* expression) {
 }
 
 Value ValueIn(const VIR_Expression& expression, const DataType& context) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return Literal(1);
     // An integer operand of a real operator is computed by itself and then converted.
     if (context.isReal && !expression.GetType().isReal) return AsReal(OwnValue(expression));
     return expression.GetValue(context);
 }
 
 Value OwnValue(const VIR_Expression& expression) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return Literal(1);
     return ForEitherSign(expression.GetType(),
                          [&](const DataType& type) { return Exact(expression.GetValue(type), type); });
 }
 
 Value ValueFor(const VIR_Expression& expression, const DataType& type, const DataType& target) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return Literal(1);
     if (type.isReal) return ValueIn(expression, type);
     DataType context = type;
     if (!target.isReal) context.width = Widest(type.width, target.width);
@@ -144,6 +159,8 @@ Value ValueFor(const VIR_Expression& expression, const DataType& type, const Dat
 Value TruthOf(const VIR_Expression& expression) { return Truth(OwnValue(expression)); }
 
 Value CountOf(const VIR_Expression& expression) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return Literal(1);
     return AsCount(ForEitherSign(expression.GetType(), [&](const DataType& type) {
         Value value = expression.GetValue(type);
         value.mayOverflow = false;

@@ -1,5 +1,6 @@
 #include "classes/systemc/four_state.h"
 
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/references.h"
 #include "classes/systemc/routines.h"
@@ -110,6 +111,8 @@ std::optional<std::string> PlainSelect(const VIR_Expression& expression, const S
 }
 
 std::string VectorText(const VIR_Expression& expression, const DataType& context) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return {};
     if (!HasFourStates(expression)) {
         const Value value = ForEitherSign(context, [&](const DataType& type) { return ValueIn(expression, type); });
         return Constructed(context.width, AsObject(value, Unsigned(context.width)).text);

@@ -1,14 +1,18 @@
 // Integer, real and string literals.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "classes/systemc/arithmetic.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 
 namespace yelt {
 namespace {
 
 constexpr int unsizedWidth = 32;
+// Their conversion takes quadratic time.
+constexpr std::size_t mostDecimalDigits = 100'000;
 
 // The declared size, 0 for none. One beyond the widest vector stays beyond it.
 int SizeOf(const VIRBase_Number& number) {
@@ -27,12 +31,18 @@ char UnknownDigit(char digit) {
 
 std::string DecimalToBits(const std::string& digits) {
     std::vector<std::uint32_t> words{0};
-    for (const char digit : digits) {
-        if (UnknownDigit(digit)) return {UnknownDigit(digit)};
-        if (digit < '0' || digit > '9') continue;
-        auto carry = static_cast<std::uint64_t>(digit - '0');
+    for (auto digit = digits.begin(); digit != digits.end();) {
+        // As many digits at a time as a word holds.
+        std::uint64_t carry = 0;
+        std::uint64_t scale = 1;
+        for (; digit != digits.end() && scale < 1'000'000'000; ++digit) {
+            if (UnknownDigit(*digit)) return {UnknownDigit(*digit)};
+            if (*digit < '0' || *digit > '9') continue;
+            carry = 10 * carry + static_cast<std::uint64_t>(*digit - '0');
+            scale *= 10;
+        }
         for (std::uint32_t& word : words) {
-            carry += std::uint64_t{word} * 10;
+            carry += word * scale;
             word = static_cast<std::uint32_t>(carry);
             carry >>= 32;
         }
@@ -48,6 +58,10 @@ std::string DecimalToBits(const std::string& digits) {
 
 // The bits that the digits spell, before they are fitted to a size.
 std::string WrittenBits(const VIRBase_Number& number) {
+    if (number.GetBase() == VR_DECIMAL_BASE && number.GetDigits().size() > mostDecimalDigits) {
+        GiveUp(Cast<VIR_Number>(number));
+        return "0";
+    }
     if (number.GetBase() == VR_DECIMAL_BASE) return DecimalToBits(number.GetDigits());
     const int bitsPerDigit = number.GetBase() == VR_BINARY_BASE ? 1 : number.GetBase() == VR_OCTAL_BASE ? 3 : 4;
     std::string bits;
@@ -107,6 +121,19 @@ Value ValueOfBits(const std::string& bits, NumberBase base, const DataType& cont
     return Exact(std::move(value), context);
 }
 
+// Most literals are small decimal numbers that fit their size with a bit to spare, and need no work on bits.
+std::optional<std::uint32_t> PlainValue(const VIRBase_Number& number) {
+    if (number.GetBase() != VR_DECIMAL_BASE || number.GetSign() == VR_MINUS_UB) return std::nullopt;
+    const std::string& digits = number.GetDigits();
+    const char* end = digits.data() + digits.size();
+    std::uint32_t value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    const int size = SizeOf(number);
+    const int width = size == 0 ? unsizedWidth : std::min(size, unsizedWidth);
+    if (stop != end || error != std::errc() || value >> (width - 1) != 0) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 Value Magnitude(const std::string& bits, NumberBase base) {
@@ -147,6 +174,7 @@ bool VIR2SystemC_Number::HasZ() const { return GetDigits().find_first_of("zZ?") 
 
 Value VIR2SystemC_Number::GetValue(const DataType& context) const {
     if (SizeOf(*this) > widestVector) return Refusal("Number is too wide!");
+    if (const auto plain = PlainValue(*this)) return Literal(*plain);
     Value value = ValueOfBits(GetBits(), GetBase(), context, GetType().isSigned);
     if (GetSign() != VR_MINUS_UB) return value;
     if (!value.isPrefixed) return Negated(std::move(value), context);

@@ -1,5 +1,6 @@
 // The unary, binary and conditional operators: which operands take the width of the context, and which keep their own.
 #include "classes/systemc/arithmetic.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
 
@@ -49,9 +50,9 @@ DataType VIR2SystemC_BinaryExpression::GetType() const {
     switch (FamilyOf(GetBinaryOperator())) {
         case Family::Comparison:
         case Family::Logic: return Unsigned(1);
-        case Family::Shift: return GetLeft()->GetType();
-        case Family::Power: return GetRight()->GetType().isReal ? RealType() : GetLeft()->GetType();
-        default: return Merge(GetLeft()->GetType(), GetRight()->GetType());
+        case Family::Shift: return OperandType(*GetLeft());
+        case Family::Power: return OperandType(*GetRight()).isReal ? RealType() : OperandType(*GetLeft());
+        default: return Merge(OperandType(*GetLeft()), OperandType(*GetRight()));
     }
 }
 
@@ -78,7 +79,7 @@ Value VIR2SystemC_BinaryExpression::GetValue(const DataType& context) const {
 }
 
 DataType VIR2SystemC_UnaryExpression::GetType() const {
-    return KeepsWidth(GetUnaryOperator()) ? GetOperand()->GetType() : Unsigned(1);
+    return KeepsWidth(GetUnaryOperator()) ? OperandType(*GetOperand()) : Unsigned(1);
 }
 
 Value VIR2SystemC_UnaryExpression::GetValue(const DataType& context) const {
@@ -92,7 +93,7 @@ Value VIR2SystemC_UnaryExpression::GetValue(const DataType& context) const {
 }
 
 DataType VIR2SystemC_TrinaryExpression::GetType() const {
-    return Merge(GetThenExp()->GetType(), GetElseExp()->GetType());
+    return Merge(OperandType(*GetThenExp()), OperandType(*GetElseExp()));
 }
 
 Value VIR2SystemC_TrinaryExpression::GetValue(const DataType& context) const {

@@ -1,4 +1,5 @@
 // The header and the implementation file of each description, and the simulation main file.
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/marking.h"
 #include "classes/systemc/names.h"
@@ -152,7 +153,7 @@ void VIR2SystemC_SourceText::Prepare() {
     }
     NameDescriptions(GetDescriptionList());
     SurveyInstances(modules);
-    MarkDesign(modules);
+    if (!HasGivenUp()) MarkDesign(modules);
 
     NameList stems;
     if (const VIR_ModuleDeclaration* top = FindTopModule(GetDescriptionList()))
@@ -168,6 +169,7 @@ bool VIR2SystemC_SourceText::NeedsFemtoseconds() const { return finestPrecision 
 
 void VIR2SystemC_SourceText::EmitDeclarations(Output& out, EmitMode, int, NameList&) {
     Prepare();
+    if (HasGivenUp()) return;
     const std::string globalParameters = GlobalParameters(GetDescriptionList());
     NameList guards;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
@@ -178,7 +180,7 @@ void VIR2SystemC_SourceText::EmitDeclarations(Output& out, EmitMode, int, NameLi
         while (!guards.Add(guard)) guard += '_';
         StartFile(out, *description, stem + ".h");
         EmitHeader(out, *description, guard, globalParameters);
-        if (!WriteOutputFile(Join(DirectoryOf(*description), stem, ".h"), out.Text())) return;
+        if (HasGivenUp() || !WriteOutputFile(Join(DirectoryOf(*description), stem, ".h"), out.Text())) return;
     }
 }
 
@@ -191,7 +193,7 @@ void VIR2SystemC_SourceText::EmitDefinitions(Output& out, EmitMode, int, NameLis
         const std::size_t includePosition = out.Size();
         description->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
         if (UsesGateHeader(out, includePosition)) out.Insert(includePosition, gateInclude);
-        if (!WriteOutputFile(Join(DirectoryOf(*description), stem, ".cpp"), out.Text())) return;
+        if (HasGivenUp() || !WriteOutputFile(Join(DirectoryOf(*description), stem, ".cpp"), out.Text())) return;
     }
 }
 
@@ -216,7 +218,7 @@ void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
     out.Add("\n\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(", QuotedText(FilePart(*top)), ");");
     EmitTraces(out, *top);
     out.Add("\n\n\t//Start Simulation...\n\tsc_start();\n\n\tsc_close_vcd_trace_file(tf);\n\n\treturn 0;\n}\n");
-    WriteOutputFile(top->GetOutputPrefix() + mainFileName, out.Text());
+    if (!HasGivenUp()) WriteOutputFile(top->GetOutputPrefix() + mainFileName, out.Text());
 }
 
 }  // namespace yelt

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
 #include "classes/systemc/references.h"
@@ -55,7 +56,7 @@ std::string AsTemplateArgument(const std::string& text) {
 }
 
 void EmitInOrder(Output& out, VIR_ParameterDeclaration& constant, std::unordered_set<const VIR*>& missing, int indent) {
-    if (missing.erase(&constant) == 0) return;
+    if (missing.erase(&constant) == 0 || !CanFollow(constant)) return;
     for (VIR_Expression* part : {constant.GetMsb(), constant.GetLsb(), constant.GetExp()}) {
         if (!part) continue;
         ForEachReference(*part, [&](VIR_IdExpression& name) {
@@ -91,13 +92,16 @@ void ParameterBinding::Bind(bool keepsTemplateParameters) {
     for (std::size_t index = 0; index < bindings.size(); ++index)
         std::swap(module->parameters[index]->binding, bindings[index]);
     saved = std::move(bindings);
+    ForgetOperandTypes();
     if (!saved.empty()) wasBound = std::exchange(module->isBound, true);
 }
 
 ParameterBinding::~ParameterBinding() {
     for (std::size_t index = 0; index < saved.size(); ++index)
         module->parameters[index]->binding = std::move(saved[index]);
-    if (!saved.empty()) module->isBound = wasBound;
+    if (saved.empty()) return;
+    module->isBound = wasBound;
+    ForgetOperandTypes();
 }
 
 bool SuitsTemplate(const TypedValue& definition) {
@@ -133,7 +137,8 @@ bool VIR2SystemC_ParameterDeclaration::HoldsText() const {
 
 TypedValue VIR2SystemC_ParameterDeclaration::GetDefinition() const {
     const VIR_Expression* source = binding.actual ? binding.actual : GetExp();
-    if (!source || std::exchange(isBeingDefined, true)) return {Signed(32), Refusal("Parameter depends on itself!")};
+    if (!source || !CanFollow(*source) || std::exchange(isBeingDefined, true))
+        return {Signed(32), Refusal("Parameter depends on itself!")};
     const DataType own = source->GetType();
     DataType type = TypeOfKeyword(GetVarType()).value_or(own);
     if (GetMsb()) {

@@ -202,6 +202,14 @@ Cell Reference::GetCell() const {
     return cell;
 }
 
+Cell Reference::GetWatchedCell() const {
+    for (std::size_t dimension = 0; dimension < wordCount; ++dimension) {
+        const VIR_Declaration* index = DeclarationOf(*indexes->GetItem(dimension));
+        if (index && !Is<VIR_ParameterDeclaration>(index)) return {name, false, false};
+    }
+    return GetCell();
+}
+
 BitRange Reference::GetBits() const {
     const Axis& axis = shape->bits;
     const Value first = CountOf(part ? *part->GetMsb() : *bit);
@@ -280,7 +288,7 @@ BitRange BitsAt(const Width& low, const Width& width) {
 
 void CollectSensitivity(Output& out, const Reference& reference, NameList& seen) {
     if (!reference.declaration || (!reference.IsSignal() && reference.storage.holder != Holder::Event)) return;
-    const Cell cell = reference.GetCell();
+    const Cell cell = reference.GetWatchedCell();
     const bool isOneSignal = cell.isDirect && cell.isFixed && reference.GetProblem().empty();
     const std::string item = isOneSignal ? cell.text : Join("yelt::words(", reference.name, ')');
     if (seen.Add(item)) out.Add(" << ", item);
@@ -288,8 +296,8 @@ void CollectSensitivity(Output& out, const Reference& reference, NameList& seen)
 
 std::string ChangeEventText(const Reference& reference) {
     if (!reference.declaration) return {};
-    const Cell cell = reference.GetCell();
-    if (reference.storage.holder == Holder::Event) return cell.text;
+    if (reference.storage.holder == Holder::Event) return reference.GetCell().text;
+    const Cell cell = reference.GetWatchedCell();
     if (!reference.IsSignal()) return {};
     if (!cell.isDirect || !cell.isFixed || !reference.GetProblem().empty())
         return Join("yelt::any_word_changed(", reference.name, ')');

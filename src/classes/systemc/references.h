@@ -46,6 +46,8 @@ public:
 
     DataType GetType() const;
     Cell GetCell() const;
+    // As GetCell, but it may leave out the indexes of a cell that is not fixed.
+    Cell GetWatchedCell() const;
     // The selected bits, unless they are all of the vector in its own order.
     std::optional<BitRange> GetProperPart() const;
     BitRange GetBits() const;

@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/parameters.h"
 #include "classes/systemc/references.h"
@@ -11,6 +12,7 @@ namespace {
 
 // A hierarchy can double its parameter sets at every level.
 constexpr std::size_t mostParameterSets = 1 << 12;
+constexpr std::size_t stepsPerVisit = 4;
 
 bool IsConstantSelect(const VIR_IdExpression& name) {
     bool hasConstantIndex = false;
@@ -43,6 +45,8 @@ void NoteDifference(VIR_BinaryExpression& difference) {
 }
 
 void NoteExpression(VIR_Expression& expression) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return;
     NoteOperands(expression);
     if (auto* binary = As<VIR_BinaryExpression>(&expression)) NoteDifference(*binary);
     if (auto* binary = As<VIR_BinaryExpression>(&expression); binary && !Is<VIR_Number>(binary->GetRight())) {
@@ -58,10 +62,7 @@ void NoteExpression(VIR_Expression& expression) {
     } else if (auto* name = As<VIR_IdExpression>(&expression); name && IsConstantSelect(*name)) {
         name->leavesRange = name->leavesRange || Reference(*name).HasConstantIndexOutside();
     }
-    const VIR_Expression* previous = nullptr;
-    ForEachOperand(expression, [&](VIR_Expression& operand) {
-        if (std::exchange(previous, &operand) != &operand) NoteExpression(operand);
-    });
+    ForEachOperand(expression, [](VIR_Expression& operand) { NoteExpression(operand); });
 }
 
 void NoteNode(VIR& node) {
@@ -81,6 +82,7 @@ public:
             module.hasTooManyInstances = true;
             return;
         }
+        if (!CanFollow(module) || !CanAfford(steps += stepsPerVisit, module)) return;
         visits.isUnderWay = true;
         if (module.isTemplate) NoteModule(module, isInstantiated);
         for (VIR_Instantiation* item : module.instances) {
@@ -120,6 +122,7 @@ private:
     }
 
     std::unordered_map<const VIR_ModuleDeclaration*, Visits> visitsOf;
+    std::size_t steps = 0;
 };
 
 }  // namespace

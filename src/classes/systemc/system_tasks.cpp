@@ -2,6 +2,7 @@
 #include <array>
 
 #include "classes/systemc/display.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/processes.h"
 #include "classes/systemc/references.h"
@@ -88,7 +89,7 @@ VIR_IdExpression* VIR2SystemC_FunctionCall::GetSeed() const {
 DataType SystemFunctionType(const VIR_FunctionCall& call) {
     const std::string& name = call.GetSystemName();
     if ((name == "signed" || name == "unsigned") && OnlyArgument(call))
-        return {OnlyArgument(call)->GetType().width, name == "signed"};
+        return {OperandType(*OnlyArgument(call)).width, name == "signed"};
     if (name == "time" || name == "realtobits") return Unsigned(64);
     if (name == "stime") return Unsigned(32);
     return name == "realtime" || name == "itor" || name == "bitstoreal" || IsRealFunctionOfC(name) ? RealType()

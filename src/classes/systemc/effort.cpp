@@ -1,0 +1,66 @@
+#include "classes/systemc/effort.h"
+
+#include <unordered_map>
+
+#include "classes/nodes.h"
+#include "support/large_stack.h"
+#include "support/message_report.h"
+
+namespace yelt {
+namespace {
+
+// Expressions as people write them stay above this depth, where nothing is counted or remembered.
+constexpr int shallowDepth = 8;
+
+constexpr std::size_t stepsForAnyDesign = 1 << 19;
+constexpr std::size_t stepsPerNode = 16;
+
+int depth = 0;
+std::size_t deepSteps = 0;
+std::unordered_map<const VIR_Expression*, DataType> operandTypes;
+
+}  // namespace
+
+void GiveUp(const VIR& construct) {
+    const VIR* located = construct.GetFileName() || !construct.enclosingModule ? &construct : construct.enclosingModule;
+    if (!HasGivenUp()) Report(message::tooComplex, located->GetLocation());
+}
+
+bool HasGivenUp() { return messageReport.ErrorCount() > 0; }
+
+bool CanFollow(const VIR& link) {
+    if (IsStackHalfUsed()) GiveUp(link);
+    return !HasGivenUp();
+}
+
+bool CanAfford(std::size_t steps, const VIR& construct) {
+    if (steps > stepsForAnyDesign + stepsPerNode * static_cast<std::size_t>(VIRBase::nextId)) GiveUp(construct);
+    return !HasGivenUp();
+}
+
+Evaluation::Evaluation(const VIR_Expression& expression) {
+    isAbandoned = ++depth > shallowDepth ? !CanFollow(expression) || !CanAfford(++deepSteps, expression) : HasGivenUp();
+}
+
+Evaluation::~Evaluation() {
+    if (--depth != 0) return;
+    deepSteps = 0;
+    ForgetOperandTypes();
+}
+
+DataType OperandType(const VIR_Expression& operand) {
+    const Evaluation evaluation(operand);
+    if (evaluation.IsAbandoned()) return {};
+    if (depth <= shallowDepth) return operand.GetType();
+    if (const auto known = operandTypes.find(&operand); known != operandTypes.end()) return known->second;
+    DataType type = operand.GetType();
+    operandTypes.emplace(&operand, type);
+    return type;
+}
+
+void ForgetOperandTypes() {
+    // Clearing would keep the buckets, and go through all of them each time.
+    if (!operandTypes.empty()) operandTypes = decltype(operandTypes)();
+}
+
+}  // namespace yelt

@@ -1,0 +1,37 @@
+// Keeps the generator's time and stack within bounds, whatever the design.
+#pragma once
+
+#include "classes/expressions.h"
+
+namespace yelt {
+
+// Counts the one error that ends the generation. What is under way returns with any result, and is not written.
+void GiveUp(const VIR& construct);
+bool HasGivenUp();
+
+// Whether a chain of calls, instances or parameters can be followed to this link. If not, the generator has given up.
+bool CanFollow(const VIR& link);
+// Whether so many steps are in proportion to the size of the design. If not, the generator has given up.
+bool CanAfford(std::size_t steps, const VIR& construct);
+
+// One level of the recursion through an expression. Some operands are computed more than once, such as the bounds of
+// a select, so that nesting them multiplies the work.
+class Evaluation {
+public:
+    explicit Evaluation(const VIR_Expression& expression);
+    Evaluation(const Evaluation&) = delete;
+    Evaluation& operator=(const Evaluation&) = delete;
+    ~Evaluation();
+
+    bool IsAbandoned() const { return isAbandoned; }
+
+private:
+    bool isAbandoned = false;
+};
+
+// The type of an operand. Every level of a deep expression asks for it, so it is remembered during the evaluation.
+DataType OperandType(const VIR_Expression& operand);
+// For when parameters change their meaning.
+void ForgetOperandTypes();
+
+}  // namespace yelt
