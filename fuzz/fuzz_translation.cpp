@@ -1,4 +1,4 @@
-// The libFuzzer target: a whole translation of the input, with -s -x -m.
+// The libFuzzer target: a whole translation of the input, with -m and a choice of the other options.
 #include <unistd.h>
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver.h"
 #include "support/options.h"
@@ -24,6 +25,17 @@ std::string GuessTopModule(std::string_view verilog) {
     return std::string(verilog.substr(0, verilog.find_first_of(" \t\n(#;")));
 }
 
+// The length chooses, so that the input stays plain Verilog. Without -s, more that is wrong reaches the generator.
+std::vector<std::string> ArgumentsFor(std::string_view verilog, const fs::path& input) {
+    std::vector<std::string> arguments{"-m", GuessTopModule(verilog), input};
+    std::size_t choices = verilog.size();
+    for (const char* option : {"-s", "-x", "-n", "-d", "-p"}) {
+        if (choices % 2 == 0) arguments.emplace_back(option);
+        choices /= 2;
+    }
+    return arguments;
+}
+
 void RequireNothingOutside(const fs::path& sandbox, const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sandbox)) {
         if (entry.path() != folder && entry.path().parent_path() != folder) std::abort();
@@ -39,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::create_directories(input.parent_path());
     std::ofstream(input, std::ios::binary) << verilog;
 
-    yelt::translatorOptions = yelt::ParseOptions({"-s", "-x", "-m", GuessTopModule(verilog), input});
+    yelt::translatorOptions = yelt::ParseOptions(ArgumentsFor(verilog, input));
     yelt::RunTranslation();
 
     RequireNothingOutside(sandbox, input.parent_path());
