@@ -12,7 +12,7 @@ namespace {
 // Expressions as people write them stay above this depth, where nothing is counted or remembered.
 constexpr int shallowDepth = 8;
 
-constexpr std::size_t stepsForAnyDesign = 1 << 19;
+constexpr std::size_t stepsForAnyDesign = 1 << 18;
 constexpr std::size_t stepsPerNode = 16;
 
 int depth = 0;
