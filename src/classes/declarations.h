@@ -38,8 +38,11 @@ public:
 
     bool IsNet() const;
     bool IsPort() const;
+    // An output or inout, of a module or of a task.
+    bool IsOutput() const;
     bool IsSignal() const;
-    bool IsArray() const;
+    std::size_t GetDimensionCount() const;
+    bool IsArray() const { return GetDimensionCount() != 0; }
     bool IsSupply() const;
     bool IsWired() const;
     // Whether a variable of a block, task or function is a member of the class.

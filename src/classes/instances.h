@@ -108,11 +108,14 @@ public:
     std::vector<VIR_Expression*> GetOverrides() const;
     // Notes the ports whose width differs from their actual's under the parameter values of one instance of the parent.
     void NotePortWidths();
+    // The output ports that are connected to a whole net, with that net.
+    void ForEachWholeOutput(FunctionRef<void(VIR_Declaration& port, const VIR_Declaration& net)> visit) const;
     // Takes over what the marking of the module has decided about its ports.
     void DescribePorts();
 
 private:
     struct Connection {
+        bool IsOutput() const { return port && port->IsOutput(); }
         VIR_Declaration* port;  // none if the module is not declared
         const VIR_Identifier* portName;
         VIR_Expression* actual;  // none for a port that is left out

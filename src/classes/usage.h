@@ -25,6 +25,7 @@ struct Usage {
     int drivers = 0;       // of a net
 
     bool isDrivenWhole = false;
+    bool isShared = false;  // an output whose net has other drivers outside the module
     bool hasUnusualStrength = false;
     bool hasOpenDriver = false;  // of strength highz0 or highz1
     bool isWrittenInParts = false;
@@ -48,6 +49,8 @@ struct Usage {
 
 struct Access {
     enum Kind { Read, Blocking, Nonblocking, Trigger };
+
+    bool IsWrite() const { return kind == Blocking || kind == Nonblocking; }
 
     VIR_Declaration* variable;
     Kind kind;

@@ -33,8 +33,6 @@ void MarkNetComparedWithZ(const VIR_Expression& expression) {
     }
 }
 
-bool IsWrite(Access::Kind kind) { return kind == Access::Blocking || kind == Access::Nonblocking; }
-
 // Keeps the first of each. The order follows the source, so that the output never depends on addresses.
 class AccessSet {
 public:
@@ -129,7 +127,7 @@ void DataFlow::Record(Access access, VIR* origin, bool isWhole) {
     History history = HistoryOf(access.variable);
     steps.push_back({access, origin, lastWait, history.assignedAt, isWhole});
     if (access.kind == Access::Read && history.assignedAt == 0) access.variable->usage.keepsValue = true;
-    if (!IsWrite(access.kind)) return;
+    if (!access.IsWrite()) return;
     (access.kind == Access::Blocking ? history.blockingAt : history.nonblockingAt) = ++clock;
     if (isWhole && access.kind == Access::Blocking) history.assignedAt = clock;
     Set(access.variable, history);
@@ -181,7 +179,7 @@ void DataFlow::Call(VIR_TaskDeclaration& callee, VIR& origin) {
     const Effects& called = Summarize(callee);
     for (const Access& access : called.early) {
         CheckHazard(access);
-        if (!IsWrite(access.kind)) steps.push_back({access, nullptr, lastWait, 1, false});
+        if (!access.IsWrite()) steps.push_back({access, nullptr, lastWait, 1, false});
     }
     const auto record = [&](const std::vector<Access>& writes) {
         for (const Access& access : writes) {
@@ -330,7 +328,7 @@ void DataFlow::WalkForLoop(VIR_ForLoopStatement& loop) {
     const VIR_Declaration* counter = CounterOf(loop);
     if (!counter) return;
     const bool isDisturbed = std::any_of(steps.begin() + firstStep, steps.end(), [&](const Step& step) {
-        return step.access.variable == counter && IsWrite(step.access.kind) && step.origin != loop.GetIter();
+        return step.access.variable == counter && step.access.IsWrite() && step.origin != loop.GetIter();
     });
     for (auto step = steps.begin() + firstStep; step != steps.end(); ++step) {
         auto* name = step->access.variable == counter ? As<VIR_IdExpression>(step->origin) : nullptr;
@@ -493,7 +491,7 @@ Effects DataFlow::Finish() {
         // What lives only during the call is nothing to the caller.
         if (variable && variable->localTo && !variable->markFlag) continue;
         if (step.lastWait == 0) early.Add(step.access);
-        if (!IsWrite(kind)) continue;
+        if (!step.access.IsWrite()) continue;
         writes.Add(step.access);
         const History history = HistoryOf(variable);
         if ((kind == Access::Blocking ? history.blockingAt : history.nonblockingAt) > lastWait) late.Add(step.access);

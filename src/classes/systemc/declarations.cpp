@@ -158,6 +158,11 @@ void VIR2SystemC_Declaration::NoteRanges(bool isInstantiated) {
 
 bool VIR2SystemC_Declaration::IsPort() const { return Is<VIR_SignalDeclaration>(this) && !localTo; }
 
+bool VIR2SystemC_Declaration::IsOutput() const {
+    const auto* port = As<VIR_SignalDeclaration>(this);
+    return port && port->GetPortType() != VR_INPUT_PORT;
+}
+
 bool VIR2SystemC_Declaration::IsNet() const {
     return Is<VIR_NetDeclaration>(this) ||
            (IsPort() && Cast<VIR_SignalDeclaration>(*this).GetVarType() == VR_NONE_VARIABLE);
@@ -169,7 +174,7 @@ bool VIR2SystemC_Declaration::IsSignal() const {
     return markFlag && !(variable && variable->GetVarType() == VR_EVENT_VARIABLE);
 }
 
-bool VIR2SystemC_Declaration::IsArray() const { return SizeOf(DimensionsOf(*this)) != 0; }
+std::size_t VIR2SystemC_Declaration::GetDimensionCount() const { return SizeOf(DimensionsOf(*this)); }
 
 bool VIR2SystemC_Declaration::IsSupply() const {
     return GetResolvedNetType() == VR_SUPPLY0_NET || GetResolvedNetType() == VR_SUPPLY1_NET;
@@ -260,7 +265,7 @@ void VIR2SystemC_SignalDeclaration::EmitDeclarations(Output& out, EmitMode mode,
 void VIR2SystemC_SignalDeclaration::EmitPort(Output& out, int indent) const {
     if (GetResolvedNetType() == VR_TRIREG_NET) out.Add(ErrorLine("VIR_StorageNetDeclaration not converted!"));
     out.Line(indent, PortTypeText(GetStorage(), GetPortType()), '\t', cppName, ';');
-    if (GetPortType() != VR_INPUT_PORT) EmitSupply(*this);
+    if (IsOutput()) EmitSupply(*this);
     if (storageName.empty()) return EmitInitialValue();
     // Each process that wrote to the port would be a driver of its own.
     EmitVariable(out, EmitMode::DeclareMember, indent);

@@ -181,6 +181,13 @@ std::string EventText(VIR_Expression& expression) { return Emitted(expression, E
 
 std::string NameText(VIR_Expression& expression) { return Emitted(expression, EmitMode::EmitName); }
 
+std::string UpperCase(std::string text) {
+    for (char& character : text) {
+        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+    }
+    return text;
+}
+
 std::string AsName(std::string text) {
     for (char& character : text) {
         if (!std::isalnum(static_cast<unsigned char>(character))) character = '_';

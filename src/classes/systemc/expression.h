@@ -36,6 +36,7 @@ std::string EventText(VIR_Expression& expression);
 std::string NameText(VIR_Expression& expression);
 // The text with "_" for each character that can not stand in a name.
 std::string AsName(std::string text);
+std::string UpperCase(std::string text);
 
 // Makes signals of the variables that the expression reads, so that their changes can be waited for.
 void MarkSignals(VIR_Expression& expression);

@@ -14,10 +14,7 @@ namespace {
 constexpr std::size_t mostPositionalPorts = 64;
 
 void EmitInitialiser(Output& out, const VIR2SystemC_Instantiation& instance) {
-    std::string objectName = instance.memberName;
-    for (char& character : objectName) {
-        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-    }
+    std::string objectName = UpperCase(instance.memberName);
     while (!instance.enclosingModule->text.objectNames.Add(objectName)) objectName += '_';
     out.Add(instance.memberName, "(\"", objectName, "\")");
 }
@@ -31,11 +28,6 @@ std::string ClassText(const VIR_Declaration& description, const VIR_ModuleDeclar
 void EmitRefusals(Output& out, const VIRBase_Instantiation& instance, std::string_view problem) {
     if (instance.GetMsb()) out.Add(ErrorLine("Array of instances is not supported!"));
     if (!problem.empty()) out.Add(ErrorLine(problem));
-}
-
-bool IsOutput(const VIR_Declaration* port) {
-    const auto* signal = As<VIR_SignalDeclaration>(port);
-    return signal && signal->GetPortType() != VR_INPUT_PORT;
 }
 
 std::string WithoutTrailingComma(std::string text) {
@@ -161,7 +153,7 @@ void VIR2SystemC_ModuleInstantiation::DescribePorts() {
         formal.storage = port.GetStorage();
         formal.isInout =
             Is<VIR_SignalDeclaration>(&port) && Cast<VIR_SignalDeclaration>(port).GetPortType() == VR_INOUT_PORT;
-        formal.isDriven = IsOutput(&port) && (!port.IsNet() || port.usage.drivers != 0 || port.IsSupply());
+        formal.isDriven = port.IsOutput() && (!port.IsNet() || port.usage.drivers != 0 || port.IsSupply());
         formal.hasManyWriters = port.usage.writers.areMany;
     }
     if (instantiatedModule->parameters.empty()) return;
@@ -176,8 +168,16 @@ void VIR2SystemC_ModuleInstantiation::DescribePorts() {
 
 void VIR2SystemC_ModuleInstantiation::ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)> visit) {
     for (const Connection& connection : connections) {
-        if (IsOutput(connection.port) && !IsPlaceholder(connection.actual))
-            visit(*connection.actual, connection.formal);
+        if (connection.IsOutput() && !IsPlaceholder(connection.actual)) visit(*connection.actual, connection.formal);
+    }
+}
+
+void VIR2SystemC_ModuleInstantiation::ForEachWholeOutput(
+    FunctionRef<void(VIR_Declaration& port, const VIR_Declaration& net)> visit) const {
+    for (const Connection& connection : connections) {
+        if (!connection.IsOutput() || IsPlaceholder(connection.actual)) continue;
+        const VIR_Declaration* net = DeclarationOf(*connection.actual);
+        if (net && connection.actual->GetKind() == NodeKind::IdExpression) visit(*connection.port, *net);
     }
 }
 
@@ -191,7 +191,7 @@ void VIR2SystemC_ModuleInstantiation::EmitBindings(Output& out) {
     std::string actuals;
     for (const Connection& connection : connections) {
         const std::string actual =
-            IsOutput(connection.port)
+            connection.IsOutput()
                 ? OutputPortActual(connection.actual, connection.formal, module)
                 : InputPortActual(connection.actual, connection.port ? &connection.formal : nullptr, module);
         if (isPositional) {

@@ -150,6 +150,22 @@ bool PassOnHighImpedance(VIR_ModuleDeclaration& module) {
     return hasChanged;
 }
 
+// The bits that a module leaves undriven must be z where others drive the net of its output.
+void NoteSharedOutputs(VIR_ModuleDeclaration& module) {
+    std::unordered_map<const VIR_Declaration*, std::vector<VIR_Declaration*>> outputsOf;
+    for (VIR_Instantiation* item : module.instances) {
+        auto* instance = As<VIR_ModuleInstantiation>(item);
+        if (!instance) continue;
+        instance->ForEachWholeOutput([&](VIR_Declaration& port, const VIR_Declaration& net) {
+            if (!net.GetShape()->type.width.Is(1)) outputsOf[&net].push_back(&port);
+        });
+    }
+    for (const auto& [net, outputs] : outputsOf) {
+        for (VIR_Declaration* output : outputs)
+            output->usage.isShared |= outputs.size() > 1 || net->usage.drivers != 0 || net->usage.isShared;
+    }
+}
+
 // A net is four-state where drivers must be able to give way to each other.
 void ResolveNets(VIR_ModuleDeclaration& module) {
     for (VIR_Instantiation* instance : module.instances) {
@@ -161,7 +177,7 @@ void ResolveNets(VIR_ModuleDeclaration& module) {
     for (VIR_Declaration* net : module.variables) {
         const Usage& usage = net->usage;
         net->isFourState |= usage.drivers > 1 && usage.isDrivenWhole && !net->IsWired();
-        net->isFourState |= IsInout(net) && usage.drivers > 0 && !usage.isDrivenWhole;
+        net->isFourState |= (IsInout(net) || usage.isShared) && usage.drivers > 0 && !usage.isDrivenWhole;
     }
     // The nets that a driver's z passes through may be declared in any order, and are seldom more than a few.
     constexpr int longestChain = 8;
@@ -292,6 +308,7 @@ void MarkDesign(const Modules& modules) {
         MarkImplicitReads(*module);
         ScheduleSplitAssignments(*module);
     }
+    for (auto parent = ordered.rbegin(); parent != ordered.rend(); ++parent) NoteSharedOutputs(**parent);
     // The ports of a module are settled before its parents look at them.
     for (VIR_ModuleDeclaration* module : ordered) {
         for (VIR_Instantiation* instance : module->instances) {
@@ -341,8 +358,7 @@ void MarkContinuousReads(VIR_Expression& expression, VIR_ModuleDeclaration& modu
     DataFlow flow(module, nullptr);
     flow.WalkCalls(expression);
     for (const DataFlow::Step& step : flow.GetSteps()) {
-        if (step.access.kind == Access::Blocking || step.access.kind == Access::Nonblocking)
-            step.access.variable->usage.writers.Note(&expression);
+        if (step.access.IsWrite()) step.access.variable->usage.writers.Note(&expression);
     }
 }
 

@@ -20,12 +20,7 @@ std::string FilePart(const VIR& description) {
     return EscapeFileName(name.substr(0, name.find('.')));
 }
 
-std::string GuardOf(std::string name) {
-    for (char& character : name) {
-        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-    }
-    return AsName(std::move(name));
-}
+std::string GuardOf(std::string name) { return AsName(UpperCase(std::move(name))); }
 
 const std::string& DirectoryOf(const VIR_Declaration& description) {
     const auto* module = As<VIR_ModuleDeclaration>(&description);

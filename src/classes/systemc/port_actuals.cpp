@@ -108,6 +108,14 @@ std::string CarriedText(const VIR_Expression& actual, const Storage& storage) {
         .TextFor(storage, Receiver::Signal);
 }
 
+// A signal of the port's own that follows the actual.
+std::string CopiedActual(VIR_Expression& actual, const Storage& storage, VIR_ModuleDeclaration& module) {
+    std::string name = FreshSignalName(actual, module);
+    DeclareSignal(SignalTypeText(storage), name, module);
+    AddToHandler(actual, Join(name, " = ", Source(actual).TextFor(storage, Receiver::Signal)), module);
+    return name;
+}
+
 bool HasTypeOf(const Reference& actual, const Formal& formal) {
     if (formal.isGateTerminal) return !actual.storage.type.isReal;
     const Storage& own = actual.storage;
@@ -247,20 +255,13 @@ std::string InputPortActual(VIR_Expression* actual, const Formal* formal, VIR_Mo
     }
     const Storage storage = formal ? formal->storage : StorageFor(actual->GetType(), HasFourStates(*actual));
     if (!Is<VIR_IdExpression>(actual)) return FollowingSignal(*actual, storage, TemporaryName(*actual), module);
-    std::string name = FreshSignalName(*actual, module);
-    DeclareSignal(SignalTypeText(storage), name, module);
-    AddToHandler(*actual, Join(name, " = ", Source(*actual).TextFor(storage, Receiver::Signal)), module);
-    return name;
+    return CopiedActual(*actual, storage, module);
 }
 
 std::string OutputPortActual(VIR_Expression* actual, const Formal& formal, VIR_ModuleDeclaration& module) {
     if (IsPlaceholder(actual)) return OpenSignal(actual, &formal, module);
-    if (formal.isInout && !formal.isDriven && !DirectOutputName(*actual, formal)) {
-        std::string name = FreshSignalName(*actual, module);
-        DeclareSignal(SignalTypeText(formal.storage), name, module);
-        AddToHandler(*actual, Join(name, " = ", Source(*actual).TextFor(formal.storage, Receiver::Signal)), module);
-        return name;
-    }
+    if (formal.isInout && !formal.isDriven && !DirectOutputName(*actual, formal))
+        return CopiedActual(*actual, formal.storage, module);
     if (const std::string_view problem = OutputProblem(*actual, formal); !problem.empty()) return ErrorLine(problem);
     if (std::optional<std::string> name = DirectOutputName(*actual, formal)) return std::move(*name);
 

@@ -15,6 +15,7 @@ void VIR2SystemC_Assignment::EmitStatement(Output& out, int indent, NameList& na
     writer.Write(*GetLval(), Source(*GetExp()));
 }
 
+// Though its class is an assignment, it has no translation.
 void VIR2SystemC_ProceduralContinuousAssignment::EmitStatement(Output& out, int indent, NameList& names) {
     VIR2SystemC_Statement::EmitStatement(out, indent, names);
 }

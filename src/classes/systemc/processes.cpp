@@ -14,10 +14,6 @@ namespace {
 
 using Steps = std::vector<DataFlow::Step>;
 
-bool IsWrite(const DataFlow::Step& step) {
-    return step.access.kind == Access::Blocking || step.access.kind == Access::Nonblocking;
-}
-
 template <class Test>
 bool AnyEvent(const VIR_EventControl& control, const Test& test) {
     const auto* list = As<VIR_OREventControl>(&control);
@@ -126,7 +122,7 @@ void NoteUpdates(const Steps& steps) {
 bool Accumulates(const Steps& steps) {
     std::unordered_map<const VIR_Declaration*, bool> isAssigned;
     for (const DataFlow::Step& step : steps) {
-        if (IsWrite(step) && step.isWhole) isAssigned[step.access.variable] = true;
+        if (step.access.IsWrite() && step.isWhole) isAssigned[step.access.variable] = true;
     }
     return std::any_of(steps.begin(), steps.end(), [&](const DataFlow::Step& step) {
         return step.access.kind == Access::Read && step.assignedAt == 0 && isAssigned.count(step.access.variable) != 0;
@@ -147,7 +143,7 @@ class Splitter {
 public:
     Splitter(const Steps& steps, bool waits) : waits(waits) {
         for (const DataFlow::Step& step : steps) {
-            if (!IsWrite(step)) continue;
+            if (!step.access.IsWrite()) continue;
             writes[step.access.variable].Note(step.origin);
             if (step.access.kind == Access::Blocking) blockingWrites.push_back(step.access.variable);
         }
@@ -205,7 +201,7 @@ void NoteWrites(VIR_Statement& owner, Process& process, const Steps& steps, cons
     design.hasStimulus |= effects.hasDelay;
     NoteUpdates(steps);
     for (const DataFlow::Step& step : steps) {
-        if (!IsWrite(step)) continue;
+        if (!step.access.IsWrite()) continue;
         VIR_Declaration& variable = *step.access.variable;
         Usage& usage = variable.usage;
         auto* assignment = As<VIR_BlockingAssignment>(step.origin);

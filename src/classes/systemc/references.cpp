@@ -14,11 +14,6 @@ const VIR_List<VIR_Expression>* IndexesOf(const VIR_IdExpression& name) {
     return part ? part->GetIndexes() : nullptr;
 }
 
-std::size_t DimensionCount(const VIR_Declaration& declaration) {
-    const auto* name = As<VIR_RegisterIdentifier>(declaration.GetNameNode());
-    return name ? SizeOf(name->GetRanges()) : 0;
-}
-
 Value Offset(OperatorType op, Value position, Value distance) {
     if (distance.known == 0) return position;
     Value result = Combine(op, std::move(position), std::move(distance), Signed(64));
@@ -99,7 +94,7 @@ VIR_Declaration* DeclarationOf(const VIR_Expression& expression) {
 bool SelectsBits(const VIR_IdExpression& name) {
     const VIR_IdExpression& last = LastComponent(name);
     const VIR_Declaration* declaration = DeclarationOf(name);
-    return Is<VIR_IdVectored>(&last) || (declaration && SizeOf(IndexesOf(last)) > DimensionCount(*declaration));
+    return Is<VIR_IdVectored>(&last) || (declaration && SizeOf(IndexesOf(last)) > declaration->GetDimensionCount());
 }
 
 void MarkSignal(VIR_Declaration* declaration) {

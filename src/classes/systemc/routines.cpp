@@ -7,8 +7,6 @@
 namespace yelt {
 namespace {
 
-bool IsOutput(const VIR_SignalDeclaration& formal) { return formal.GetPortType() != VR_INPUT_PORT; }
-
 std::string_view CallProblem(const VIR_TaskDeclaration* callee, const VIR_List<VIR_Expression>* actuals,
                              const VIR_LValue& name) {
     if (!callee || !callee->enclosingModule) return "Called name is not a task or function of this module!";
@@ -55,7 +53,7 @@ void EmitCopiesIn(Output& out, const std::vector<VIR_SignalDeclaration*>& argume
 
 void EmitCopiesOut(Output& out, const std::vector<VIR_SignalDeclaration*>& arguments) {
     for (VIR_SignalDeclaration* argument : arguments) {
-        if (IsOutput(*argument) && argument->IsPromoted())
+        if (argument->IsOutput() && argument->IsPromoted())
             out.Line(1, argument->cppName, " = ", Reference(*argument).ReadText(), ';');
     }
 }
@@ -80,7 +78,7 @@ std::string VIR2SystemC_TaskDeclaration::SignatureText() const {
     for (VIR_SignalDeclaration* argument : GetArguments()) {
         out.Add(std::exchange(separator, ", "));
         argument->EmitDeclarations(out, EmitMode::ArgumentType, 0, emptyNameList);
-        out.Add(IsOutput(*argument) ? "&" : "", argument->cppName);
+        out.Add(argument->IsOutput() ? "&" : "", argument->cppName);
     }
     return Join('(', out.Text(), ')');
 }
@@ -149,7 +147,7 @@ void VIR2SystemC_TaskEnable::DeclareTemporaries(Output& out, int indent, NameLis
     if (!CallProblem(task, GetParams(), *GetNameNode()).empty()) return;
     const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();
     for (std::size_t index = 0; index < formals.size(); ++index) {
-        if (IsOutput(*formals[index]))
+        if (formals[index]->IsOutput())
             AssignmentWriter(out, indent, names, *enclosingModule).DeclareTemporaries(*GetParams()->GetItem(index));
     }
 }
@@ -161,7 +159,7 @@ void VIR2SystemC_TaskEnable::EmitTaskCall(Output& out, int indent, NameList& nam
         return out.Add(ErrorLine(problem));
     const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();
     const bool hasOutputs = std::any_of(formals.begin(), formals.end(),
-                                        [](const VIR_SignalDeclaration* formal) { return IsOutput(*formal); });
+                                        [](const VIR_SignalDeclaration* formal) { return formal->IsOutput(); });
     // C++ may compute the arguments of a call in any order.
     const Each actuals(GetParams());
     const bool needsOrder =
@@ -176,7 +174,7 @@ void VIR2SystemC_TaskEnable::EmitTaskCall(Output& out, int indent, NameList& nam
         const Storage storage = formals[index]->GetStorage();
         const bool isRead = formals[index]->GetPortType() != VR_OUTPUT_PORT;
         std::string argument = isRead ? Source(actual).TextFor(storage, Receiver::Signal) : "";
-        if (IsOutput(*formals[index])) {
+        if (formals[index]->IsOutput()) {
             const std::string target = NameText(actual);
             const bool isUsualNameFree = actual.GetKind() == NodeKind::IdExpression && !actual.GetIsConst() &&
                                          !names.Contains(Reference(Cast<VIR_IdExpression>(actual)).name) &&
