@@ -1,0 +1,33 @@
+// Parameters in places where C++ or SystemC treats a constant otherwise than a variable.
+module sample #(parameter W = 4) (input [W-1:0] a);
+    reg [W-1:0] r = 0;
+    always @(a) r <= a;
+endmodule
+
+module observer #(parameter W = 4) (input [W-1:0] a);
+    sample #(W) inner(a);
+    wire top = inner.r[W-1];
+    initial #2 $display("%0d %0h", top, {inner.r, inner.a});
+endmodule
+
+module tb;
+    localparam OP = 3'b101;
+    localparam [6:0] LOAD = {OP, 4'b????};
+    localparam [7:0] PADDED = 4'b1???;
+    localparam ALIAS = LOAD;
+    localparam integer LARGEST = 2147483647;
+    reg [6:0] instruction = 7'b1010110;
+    reg [3:0] amount = 3;
+    reg [69:0] wide = 0;
+    observer #(70) watch(wide);
+
+    initial begin
+        casez (instruction) LOAD: $display("concatenation"); default $display("missed"); endcase
+        casez (instruction) ALIAS: $display("alias"); default $display("missed"); endcase
+        casez (8'h0b) PADDED: $display("padded"); default $display("missed"); endcase
+        $display("%0d %0d", LARGEST + LARGEST, LARGEST * 3);
+        $display("%0h", {instruction, amount} << amount);
+        $display("%0h", wide + OP);
+        #1 wide = -1;
+    end
+endmodule
