@@ -71,7 +71,7 @@ TEST(LargeDesigns, Translate) {
 
 TEST(LargeDesigns, EndInAnErrorWhereTheWorkWouldMultiply) {
     const Case cases[] = {
-        {"bounds of selects", Assigning(Nested("a[", "1", ":0]", 40))},
+        {"bounds of selects", Assigning(Nested("a[", "1", ":0]", 5'000))},
         {"replication counts", Assigning(Nested("{", "1", "{1'b1}}", 40))},
         {"parameter of either sign", "module c; parameter P = 1; wire y = " + Nested("P >> (", "P", ")", 40) +
                                          "; endmodule module m; c #(4'd3) u(); c #(-1) v(); endmodule"},

@@ -2,6 +2,7 @@
 
 #include "classes/systemc/arithmetic.h"
 #include "classes/systemc/counting_loops.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/parameters.h"
 
@@ -29,6 +30,8 @@ Value LastOffset(const Width& width) { return Offset(VR_MINUS_UB, WidthValue(wid
 
 // A bound needs no conversion: the C++ constant that it is part of is an int in the end.
 Value BoundOf(const VIR_Expression& bound) {
+    const Evaluation evaluation(bound);
+    if (evaluation.IsAbandoned()) return Literal(1);
     const DataType type = bound.GetType();
     if (type.isReal || type.width.least < 32 || !type.signedIf.empty()) return CountOf(bound);
     Value value = bound.GetValue(type);
