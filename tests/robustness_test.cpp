@@ -95,6 +95,14 @@ TEST(LargeDesigns, DoNotOverflowTheStackAlongAChain) {
     EXPECT_THAT(outcome.console, AnyOf(HasSubstr("Successfully done."), HasSubstr("too complex to translate")));
 }
 
+// The sanitizers see the fault.
+TEST(OddDesigns, AShiftAmountMayBeNegativeInALaterInstance) {
+    const Outcome outcome = Translate(
+        "module c; parameter P = 1; localparam L = 8 >> P, M = 8 << P; endmodule\n"
+        "module m; c #(3) u(); c #(-1) v(); endmodule\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 // In this process, which a crash ends, because thousands of runs of the program would take too long.
 class DamagedDesign : public testing::Test {
 protected:

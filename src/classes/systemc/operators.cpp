@@ -40,7 +40,8 @@ Value ShiftAmount(const VIR_Expression& amount, bool isNeverNegative) {
     const DataType type = amount.GetType();
     if (type.isReal) return Refusal("Shift operator can not take a real value!");
     Value value = isNeverNegative ? CountOf(amount) : OwnValue(amount);
-    if (isNeverNegative) value.range.mayBeNegative = false;
+    // During the survey, the instance at hand may be the first with a negative amount.
+    if (isNeverNegative && value.known.value_or(0) >= 0) value.range.mayBeNegative = false;
     return value.range.mayBeNegative ? Reinterpret(std::move(value), Unsigned(type.width)) : value;
 }
 
