@@ -160,6 +160,7 @@ AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const
     } else {
         Append(place.text, ".range(", bits->high.text, ',', bits->low.text, ')');
         place.storage = VectorStorageFor(Unsigned(bits->width), isFourState);
+        if (!isFourState && !target.storage.type.width.IsNarrow()) place.receiver = Receiver::PartOfBig;
     }
     return place;
 }

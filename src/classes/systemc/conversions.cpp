@@ -319,7 +319,10 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
             return receiver == Receiver::Signal && MayNameIntConstant(value) ? Join("int(", value.text, ')')
                                                                              : value.text;
         default:
-            if (receiver == Receiver::Variable || IsAssignable(value.form, storage)) return value.text;
+            if (receiver == Receiver::PartOfBig && value.range.mayBeNegative &&
+                !(storage.type.width.IsNarrow() && IsScalar(value.form)))
+                return AsObject(value, storage.type).text;
+            if (receiver != Receiver::Signal || IsAssignable(value.form, storage)) return value.text;
             std::string name = TypeText(storage);
             name.pop_back();
             return Join(name, '(', value.text, ')');

@@ -64,8 +64,9 @@ Value Choose(const Value& condition, Value one, Value other, const DataType& con
 // Computes once for each sign that the type may have.
 Value ForEitherSign(const DataType& type, FunctionRef<Value(const DataType&)> compute);
 
-// A variable takes more types than a signal or an argument, which must convert in one step.
-enum class Receiver { Variable, Signal };
+// A variable takes more types than a signal or an argument, which must convert in one step. A part of a big
+// integer takes as many, but extends no sign beyond 64 bits, nor that of another big integer.
+enum class Receiver { Variable, Signal, PartOfBig };
 
 // The text to assign to a two-state storage, of a value that is at least as wide or exact.
 std::string StoredText(Value value, const Storage& storage, Receiver receiver);
