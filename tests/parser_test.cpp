@@ -201,6 +201,10 @@ TEST(Parser, ReadsStatements) {
              "right=OREventControl(left=EventControl(ev_exp=b) right=EventControl(ev_exp=c))))"},
             {"repeat (2) @e;", "LoopStatement(condition=2 ltype=REPEAT_LOOP st=ProceduralTimingControl(econtrol="},
             {"q <= #(d) a <= b;", "BlockingAssignment(dcontrol=DelayControl(delayval1=d) exp=(a SCHEDULE b) lval=q)"},
+            {"q <= #2 'b0;", "BlockingAssignment(dcontrol=DelayControl(delayval1=2) exp=Number(base=BINARY_BASE "},
+            {"q <= #2'd3 4 'd5;",
+             "BlockingAssignment(dcontrol=DelayControl(delayval1=Number(digits=3 sign=PLUS_UB size=2)) "
+             "exp=Number(digits=5 sign=PLUS_UB size=4)"},
             {"for (i=0; c; i=1) force a = b;",
              "ForLoopStatement(condition=c init=Assignment(exp=0 lval=i) iter=Assignment(exp=1 lval=i) ltype=FOR_LOOP "
              "st=ProceduralContinuousAssignment(exp=b ftype=FORCE_FORCE lval=a))"},
