@@ -108,7 +108,7 @@ std::string TwosComplement(std::string bits) {
     return bits;
 }
 
-Value Negated(Value magnitude, const DataType& context) {
+Value Negated(const Value& magnitude, const DataType& context) {
     const std::string text = '-' + magnitude.text;
     Value negated = Negate(VR_MINUS_UB, magnitude, context);
     if (negated.text == Join("-(", magnitude.text, ')')) negated.text = text;
