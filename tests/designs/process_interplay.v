@@ -45,5 +45,6 @@ module tb;
         $display("%0d %0d", next(0), next(0));
         show($random(seed), 0);
         $display("seed %0d", seed);
+        $display("computed once: %0h", {2{$random}});
     end
 endmodule

@@ -1,4 +1,6 @@
 // Concatenations and replications as values.
+#include <unordered_set>
+
 #include "classes/systemc/arithmetic.h"
 #include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
@@ -52,9 +54,11 @@ Value Repeated(const Element& element, const Width& count, const Width& total) {
     return value;
 }
 
-// The parser expands a literal count into so many copies of one node. Too many for the comma form become one again.
+// The parser expands a literal count into so many copies of one node. They become one again if they are too many for
+// the comma form, or if computing each would show.
 std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
     std::vector<Element> elements;
+    std::unordered_set<const VIR_Expression*> withSideEffects;
     const std::size_t size = SizeOf(list);
     for (std::size_t index = 0; index < size;) {
         const VIR_Expression& expression = *list->GetItem(index);
@@ -64,7 +68,10 @@ std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
         Element element{&expression, expression.GetType(), OwnValue(expression)};
         if (element.type.width.Is(0)) continue;
         if (element.type.isReal) element.value = Refusal("Concatenation can not hold a real value!");
-        if (size > longestCommaForm && copies > 1) {
+        const bool hasSideEffects = HasSideEffects(expression);
+        if (hasSideEffects && !withSideEffects.insert(&expression).second)
+            element.value = Refusal("Replication of several elements can not have side effects!");
+        if (copies > 1 && (size > longestCommaForm || hasSideEffects)) {
             const Width count = Width::Of(static_cast<int>(std::exchange(copies, 1)));
             const Width total = Product(count, element.type.width);
             element = {&expression, Unsigned(total), Repeated(element, count, total)};

@@ -158,8 +158,11 @@ Width Reference::PartWidth() const {
         const Value msb = CountOf(*part->GetMsb());
         const Value lsb = CountOf(*part->GetLsb());
         const bool ascends = msb.known && lsb.known ? *msb.known < *lsb.known : shape->bits.isReversed;
-        return ascends ? SpanWidth(*part->GetLsb(), *part->GetMsb(), most)
-                       : SpanWidth(*part->GetMsb(), *part->GetLsb(), most);
+        Width width = ascends ? SpanWidth(*part->GetLsb(), *part->GetMsb(), most)
+                              : SpanWidth(*part->GetMsb(), *part->GetLsb(), most);
+        // The bounds may cross in an instance that never takes this branch, and C++ compiles it all the same.
+        if (part->leavesRange && !width.IsKnown()) width.text = Join("yelt::max(", width.text, ", 1)");
+        return width;
     }
     const Value count = CountOf(*part->GetLsb());
     if (!count.isConstexpr || (count.known && (*count.known < 1 || *count.known > widestVector)))
