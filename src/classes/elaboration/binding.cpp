@@ -104,8 +104,9 @@ void VIRCodeGen_IdExpression::BindTail() {
         if (names) last->Bind(*names);
         last->elaborationState = ElaborationState::Done;
     }
-    if (const VIR_LValue* concatenation = last->GetNext())
+    if (const VIR_LValue* concatenation = last->GetNext()) {
         Report(message::lvalueRequired, concatenation->GetLocation());
+    }
     VIR* denoted = last->GetNext() ? nullptr : last->binding;
     for (VIRCodeGen_LValue* part = this; part; part = part->GetNext()) part->target = denoted;
 }
@@ -114,8 +115,9 @@ void VIRCodeGen_IdExpression::Bind(VIRCodeGen_Block& names) {
     target = binding = names.FindAny(*GetIdNode(), VIRCodeGen_Block::anyLine, Reach::Enclosing);
     if (!binding) {
         const std::string& text = GetNameText();
-        if (text != notConnected && text[0] != '$')
+        if (text != notConnected && text[0] != '$') {
             Report(message::referenceNotFound, GetIdNode()->GetLocation(), text);
+        }
         return;
     }
     if (VIR_Identifier* shared = SharedName(*binding); MayShare(shared)) SetIdNode(shared);
