@@ -68,7 +68,8 @@ std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
         Element element{&expression, expression.GetType(), OwnValue(expression)};
         if (element.type.width.Is(0)) continue;
         if (element.type.isReal) element.value = Refusal("Concatenation can not hold a real value!");
-        const bool hasSideEffects = HasSideEffects(expression);
+        // Only a node with several owners can be a copy.
+        const bool hasSideEffects = expression.GetRefCount() > 1 && HasSideEffects(expression);
         if (hasSideEffects && !withSideEffects.insert(&expression).second)
             element.value = Refusal("Replication of several elements can not have side effects!");
         if (copies > 1 && (size > longestCommaForm || hasSideEffects)) {

@@ -80,10 +80,11 @@ ParameterBinding::ParameterBinding(const VIR_ModuleInstantiation& instance) : mo
 
 ParameterBinding::ParameterBinding(VIR_ModuleDeclaration& module, bool keepsTemplateParameters) : module(&module) {
     Bind(keepsTemplateParameters);
+    if (!keepsTemplateParameters) return;
     // The header declares the widths and signs last, so the defaults can not name them.
     for (VIR_ParameterDeclaration* parameter : module.parameters) {
         std::optional<TypedValue>& kept = parameter->binding.meaning;
-        if (!keepsTemplateParameters || !parameter->IsTemplateParameter()) continue;
+        if (!parameter->IsTemplateParameter()) continue;
         if (!kept->type.width.IsKnown() || !kept->type.signedIf.empty()) kept->type = parameter->GetDefinition().type;
     }
 }
