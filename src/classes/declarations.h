@@ -12,6 +12,12 @@ public:
     VIR_Identifier* GetNameNode() const { return name.get(); }
     void SetNameNode(Ref<VIR_Identifier> node) { name = std::move(node); }
     const std::string& GetNameText() const { return name->GetNameText(); }
+    VIR_List<VIR_Range>* GetDimensions() const {
+        const auto* declared = As<VIR_RegisterIdentifier>(name.get());
+        return declared ? declared->GetRanges() : nullptr;
+    }
+    std::size_t GetDimensionCount() const { return SizeOf(GetDimensions()); }
+    bool IsArray() const { return GetDimensionCount() != 0; }
 
     static constexpr auto Fields() { return std::tuple{Field{"name", &Self::name}}; }
 
@@ -40,9 +46,9 @@ public:
     bool IsPort() const;
     // An output or inout, of a module or of a task.
     bool IsOutput() const;
+    // Whether the port itself holds the value, and no signal behind it.
+    bool IsHeldInPort() const { return IsPort() && storageName.empty(); }
     bool IsSignal() const;
-    std::size_t GetDimensionCount() const;
-    bool IsArray() const { return GetDimensionCount() != 0; }
     bool IsSupply() const;
     bool IsWired() const;
     // Whether a variable of a block, task or function is a member of the class.

@@ -604,4 +604,10 @@ public:
 
 class VIR_FunctionCall : public Concrete<VIR_FunctionCall, VIR2SystemC_FunctionCall> {};
 
+// The expression as a name without a select or a tail, or none.
+inline const VIR_IdExpression* AsPlainName(const VIR_Expression* expression) {
+    const auto* reference = As<VIR_IdExpression>(expression);
+    return IsExactly<VIR_IdExpression>(reference) && !reference->GetNext() ? reference : nullptr;
+}
+
 }  // namespace yelt

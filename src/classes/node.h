@@ -174,6 +174,12 @@ bool Is(const VIRBase* node) {
     return node && IsKindOf(node->GetKind(), kindOf<Node>);
 }
 
+// Whether the node is present and of this very kind, not of a sub-kind.
+template <class Node>
+bool IsExactly(const VIRBase* node) {
+    return node && node->GetKind() == kindOf<Node>;
+}
+
 // The node as an object of that class, or none.
 template <class Node>
 Node* As(VIRBase* node) {

@@ -46,9 +46,8 @@ Node* Last(const DeclarationList* declarations) {
 // The name of a header port that consists of nothing else.
 VIR_Identifier* BareName(const VIR_Declaration* declaration) {
     const auto* port = As<VIR_PortDeclaration>(declaration);
-    const auto* reference = port && !port->GetNameNode() ? As<VIR_IdExpression>(port->GetPortExp()) : nullptr;
-    const bool isBare = reference && reference->GetKind() == NodeKind::IdExpression && !reference->GetNext();
-    return isBare ? reference->GetIdNode() : nullptr;
+    const auto* reference = port && !port->GetNameNode() ? AsPlainName(port->GetPortExp()) : nullptr;
+    return reference ? reference->GetIdNode() : nullptr;
 }
 
 template <class Node>

@@ -52,13 +52,8 @@ const VIR_Identifier* InnerName(const VIR_Declaration& port) {
     return reference ? reference->GetIdNode() : nullptr;
 }
 
-bool HasDimensions(const VIR_Declaration& declaration) {
-    const auto* name = As<VIR_RegisterIdentifier>(declaration.GetNameNode());
-    return name && SizeOf(name->GetRanges()) != 0;
-}
-
 bool FitsModulePort(const VIR_Declaration& declaration) {
-    if (HasDimensions(declaration)) return false;
+    if (declaration.IsArray()) return false;
     const auto* variable = As<VIR_VariableDeclaration>(&declaration);
     if (!variable) return Is<VIR_NetDeclaration>(&declaration);
     const VariableType type = variable->GetVarType();
@@ -175,7 +170,7 @@ void VIRCodeGen_TaskDeclaration::MergePorts() {
         const VIR_Declaration& item = *items.GetItem(itemIndex);
         if (Is<VIR_SignalDeclaration>(&item)) {
             ReportAtName(message::argumentRedeclared, item);
-        } else if (itemIndex < portIndex || HasDimensions(item)) {
+        } else if (itemIndex < portIndex || item.IsArray()) {
             ReportAtName(message::illegalDeclaration, item);
         } else {
             MergeVariable(Cast<VIR_SignalDeclaration>(*items.GetItem(portIndex)), Cast<VIR_VariableDeclaration>(item));

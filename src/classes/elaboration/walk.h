@@ -39,18 +39,6 @@ const VIR_Identifier* NameOf(const VIR_Declaration& declaration);
 // Reports the message with the declaration's name, where that name stands.
 void ReportAtName(const Message& message, const VIR_Declaration& declaration);
 
-// Whether the node is present and of this very kind, not of a sub-kind.
-template <class Node>
-bool IsExactly(const VIRBase* node) {
-    return node && node->GetKind() == kindOf<Node>;
-}
-
-// The expression as a name without a select or a tail, or none.
-inline const VIR_IdExpression* AsPlainName(const VIR_Expression* expression) {
-    const auto* reference = As<VIR_IdExpression>(expression);
-    return IsExactly<VIR_IdExpression>(reference) && !reference->GetNext() ? reference : nullptr;
-}
-
 // The direction of a port, and none for any other node.
 inline PortType DirectionOf(const VIR* node) {
     const auto* port = As<VIR_SignalDeclaration>(node);

@@ -37,8 +37,6 @@ std::string_view OperatorText(OperatorType op) {
     }
 }
 
-int Bounded(Integer bits) { return static_cast<int>(std::min<Integer>(bits, Width::unbounded)); }
-
 // Verilog and C++ rank their operators differently, so only a chain of one operator goes without parentheses.
 Value Infix(OperatorType op, Value left, const Value& right, Form form) {
     if (left.outermost != VR_NONE_UNARY && left.outermost != op) left.text = Enclosed(left);

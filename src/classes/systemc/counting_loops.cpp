@@ -7,9 +7,7 @@ namespace yelt {
 namespace {
 
 const VIR_Declaration* WholeVariable(const VIR_Expression& expression) {
-    const bool isPlain =
-        expression.GetKind() == NodeKind::IdExpression && !Cast<VIR_IdExpression>(expression).GetNext();
-    return isPlain ? DeclarationOf(expression) : nullptr;
+    return AsPlainName(&expression) ? DeclarationOf(expression) : nullptr;
 }
 
 // Its value, if that is so small that no sum of two overflows an int, or else -1.

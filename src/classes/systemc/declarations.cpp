@@ -44,15 +44,10 @@ Written WrittenType(const VIR& declaration) {
     return {};
 }
 
-const VIR_List<VIR_Range>* DimensionsOf(const VIRBase_Declaration& declaration) {
-    const auto* name = As<VIR_RegisterIdentifier>(declaration.GetNameNode());
-    return name ? name->GetRanges() : nullptr;
-}
-
 // The range of the bits, then those of the dimensions.
 std::vector<Bounds> AllBounds(const VIR2SystemC_Declaration& declaration) {
     std::vector<Bounds> all{WrittenType(Cast<VIR_Declaration>(declaration)).bounds};
-    for (const VIR_Range* range : Each(DimensionsOf(declaration))) all.push_back({range->GetMsb(), range->GetLsb()});
+    for (const VIR_Range* range : Each(declaration.GetDimensions())) all.push_back({range->GetMsb(), range->GetLsb()});
     return all;
 }
 
@@ -105,7 +100,7 @@ Shape VIR2SystemC_Declaration::MeasureShape() const {
         measured.type.width = measured.bits.size;
     }
     measured.bits.size = measured.type.width;
-    for (const VIR_Range* range : Each(DimensionsOf(*this))) {
+    for (const VIR_Range* range : Each(GetDimensions())) {
         measured.dimensions.push_back(
             MeasureAxis({range->GetMsb(), range->GetLsb()}, spanAt(measured.dimensions.size() + 1), true));
     }
@@ -174,8 +169,6 @@ bool VIR2SystemC_Declaration::IsSignal() const {
     return markFlag && !(variable && variable->GetVarType() == VR_EVENT_VARIABLE);
 }
 
-std::size_t VIR2SystemC_Declaration::GetDimensionCount() const { return SizeOf(DimensionsOf(*this)); }
-
 bool VIR2SystemC_Declaration::IsSupply() const {
     return GetResolvedNetType() == VR_SUPPLY0_NET || GetResolvedNetType() == VR_SUPPLY1_NET;
 }
@@ -223,7 +216,7 @@ void VIR2SystemC_Declaration::EmitInitialValue() const {
     const std::string& name = GetStorageName();
     if (const VIR_Expression* value = GetInitialValue()) {
         const std::string text = Source(*value).TextFor(storage, IsSignal() ? Receiver::Signal : Receiver::Variable);
-        if (IsPort() && storageName.empty()) return out.Line(2, name, ".initialize(", text, ");");
+        if (IsHeldInPort()) return out.Line(2, name, ".initialize(", text, ");");
         out.Line(2, name, " = ", text, ';');
     } else if (!IsSignal() && StartsUndefined(storage)) {
         if (IsArray()) return out.Line(2, "memset(", name, ", 0, sizeof ", name, ");");

@@ -17,8 +17,7 @@ const VIR_Declaration* FourStateSource(const VIR_Expression& expression) {
 // The value of a parameter, if the expression names all of one whose value is the same in every instance.
 const VIR_Expression* FixedValueOf(const VIR_Expression& expression) {
     const auto* parameter = As<VIR_ParameterDeclaration>(DeclarationOf(expression));
-    const bool isFixed = parameter && !parameter->isOverridden && expression.GetKind() == NodeKind::IdExpression &&
-                         !Cast<VIR_LValue>(expression).GetNext();
+    const bool isFixed = parameter && !parameter->isOverridden && AsPlainName(&expression);
     return isFixed ? parameter->GetExp() : nullptr;
 }
 

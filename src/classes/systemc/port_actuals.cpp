@@ -136,7 +136,7 @@ std::optional<std::string> DirectName(const VIR_Expression& actual, const Formal
     const auto* name = As<VIR_IdExpression>(&actual);
     const VIR_Declaration* declaration = DeclarationOf(actual);
     if (!declaration || !declaration->IsSignal()) return std::nullopt;
-    const bool isPlain = name->GetKind() == NodeKind::IdExpression && !name->GetNext() && !declaration->IsArray();
+    const bool isPlain = AsPlainName(name) && !declaration->IsArray();
     if (isPlain && (!formal || formal->isGateTerminal) && declaration->IsNet()) return declaration->cppName;
     const Reference reference(*name);
     const Cell cell = reference.GetCell();

@@ -223,13 +223,6 @@ void NoteWrites(VIR_Statement& owner, Process& process, const Steps& steps, cons
     }
 }
 
-void EmitBody(Output& out, VIR_Statement* body, int indent) {
-    if (!body) return;
-    NameList copies;
-    body->EmitDefinitions(out, EmitMode::DeclareTemporaries, indent, copies);
-    body->EmitDefinitions(out, EmitMode::EmitStatement, indent, copies);
-}
-
 void MarkAlways(VIR_Always& always) {
     VIR_ModuleDeclaration& module = *always.enclosingModule;
     Process& process = always.process;
@@ -279,6 +272,13 @@ void EmitRegistration(Output& out, const std::string& name, bool isThread, const
     out.Add('\n');
     out.Line(2, isThread ? "SC_THREAD(" : "SC_METHOD(", name, ");");
     if (!sensitivity.empty()) out.Line(2, "sensitive", sensitivity, ';');
+}
+
+void EmitBody(Output& out, VIR_Statement* body, int indent) {
+    if (!body) return;
+    NameList copies;
+    body->EmitDefinitions(out, EmitMode::DeclareTemporaries, indent, copies);
+    body->EmitDefinitions(out, EmitMode::EmitStatement, indent, copies);
 }
 
 std::string SensitivityText(VIR& expressionOrControl) {

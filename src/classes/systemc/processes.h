@@ -8,6 +8,9 @@ namespace yelt {
 // SC_METHOD or SC_THREAD, and the sensitivity list if there is one.
 void EmitRegistration(Output& out, const std::string& name, bool isThread, const std::string& sensitivity);
 
+// The statement of a process or a routine, after the local copies that it needs.
+void EmitBody(Output& out, VIR_Statement* body, int indent);
+
 std::string SensitivityText(VIR& expressionOrControl);
 
 // The event control at the head of an always block, or none.

@@ -302,9 +302,8 @@ std::string ChangeEventText(const Reference& reference) {
     if (!reference.IsSignal()) return {};
     if (!cell.isDirect || !cell.isFixed || !reference.GetProblem().empty())
         return Join("yelt::any_word_changed(", reference.name, ')');
-    return cell.text + (reference.declaration->IsPort() && reference.declaration->storageName.empty()
-                            ? ".value_changed().find_event()"
-                            : ".value_changed_event()");
+    return cell.text +
+           (reference.declaration->IsHeldInPort() ? ".value_changed().find_event()" : ".value_changed_event()");
 }
 
 Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int most) {

@@ -3,6 +3,7 @@
 
 #include "classes/systemc/assignment.h"
 #include "classes/systemc/expression.h"
+#include "classes/systemc/processes.h"
 
 namespace yelt {
 namespace {
@@ -104,10 +105,7 @@ void VIR2SystemC_TaskDeclaration::EmitDefinitions(Output& out, EmitMode, int, Na
         if (Is<VIR_VariableDeclaration>(local)) local->EmitDeclarations(out, EmitMode::DeclareLocal, 1, emptyNameList);
     }
     EmitCopiesIn(out, arguments, *enclosingModule);
-    if (NameList copies; GetSt()) {
-        GetSt()->EmitDefinitions(out, EmitMode::DeclareTemporaries, 1, copies);
-        GetSt()->EmitDefinitions(out, EmitMode::EmitStatement, 1, copies);
-    }
+    EmitBody(out, GetSt(), 1);
     EmitCopiesOut(out, arguments);
     if (isFunction) out.Line(1, "return ", Reference(*this).ReadText(), ';');
     out.Line(0, '}');

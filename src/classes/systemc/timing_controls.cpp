@@ -98,9 +98,7 @@ std::string VIR2SystemC_EventControl::EdgeText(bool isStatic) const {
     if (const auto* name = As<VIR_IdExpression>(GetEvExp())) {
         const Reference reference(*name);
         if (reference.IsSignal() && HasEdgeEvents(reference)) {
-            return Join(reference.GetCell().text,
-                        EdgeSuffix(edge, reference.declaration->IsPort() && reference.declaration->storageName.empty(),
-                                   isStatic));
+            return Join(reference.GetCell().text, EdgeSuffix(edge, reference.declaration->IsHeldInPort(), isStatic));
         }
     }
     return ErrorLine(isStatic ? "Edge event expression must be a single bit!"

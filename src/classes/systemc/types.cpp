@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::string_view maximumHead = "yelt::max(";
 
-int Bounded(std::int64_t count) { return static_cast<int>(std::min<std::int64_t>(count, Width::unbounded)); }
-
 std::string MaximumArguments(const Width& width) {
     if (!width.isMaximum) return width.text;
     return width.text.substr(maximumHead.size(), width.text.size() - maximumHead.size() - 1);
@@ -46,6 +44,8 @@ std::string_view IntegerClass(const Storage& storage) {
 }  // namespace
 
 std::string ErrorLine(std::string_view reason) { return Join("\n#error ", reason, '\n'); }
+
+int Bounded(Integer count) { return static_cast<int>(std::min<Integer>(count, Width::unbounded)); }
 
 Width Widest(const Width& one, const Width& other) {
     if (Includes(one, other)) return one;

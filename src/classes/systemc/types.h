@@ -14,6 +14,9 @@ inline constexpr int widestVector = 1 << 20;
 // A line that stops the C++ compiler at a construct without a translation. It may stand inside an expression.
 std::string ErrorLine(std::string_view reason);
 
+// A count of bits or words, at most Width::unbounded.
+int Bounded(Integer count);
+
 Width Widest(const Width& one, const Width& other);
 Width Sum(const Width& one, const Width& other);
 Width Product(const Width& count, const Width& width);
