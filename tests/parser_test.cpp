@@ -115,7 +115,8 @@ TEST(Parser, GroupsOperatorsByPrecedence) {
 TEST(Parser, ReadsLiteralsAndNames) {
     ExpectExpressions({
         {"1_000", "1000 "},
-        {"-8 'sh 1_F", "Number(base=HEX_BASE digits=1F is_signed=True sign=MINUS_UB size=8)"},
+        {"-8 'sh 1_F", "Number(base=HEX_BASE digits= 1F is_signed=True sign=MINUS_UB size=8)"},
+        {"1_6'b\t_1", "Number(base=BINARY_BASE digits=\t1 sign=PLUS_UB size=16)"},
         {"4'dx", "Number(digits=x sign=PLUS_UB size=4)"},
         {"'O7?", "Number(base=OCTAL_BASE digits=7? sign=PLUS_UB)"},
         {"c-1_2.5e-3", "(c MINUS RealNumber(decision=5 digits=12 exps=3 expsign=MINUS_UB sign=PLUS_UB))"},

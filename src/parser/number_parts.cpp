@@ -1,6 +1,7 @@
 #include "parser/number_parts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "parser/characters.h"
 
@@ -17,6 +18,8 @@ std::string TakeDigits(std::string_view& text) {
     return digits;
 }
 
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 bool Take(std::string_view& text, char wanted) {
     const bool found = !text.empty() && LowerCase(text.front()) == wanted;
     if (found) text.remove_prefix(1);
@@ -28,16 +31,18 @@ bool Take(std::string_view& text, char wanted) {
 std::string WithoutSeparators(std::string_view literal) {
     std::string text;
     for (const char c : literal) {
-        if (c != '_' && c != ' ' && c != '\t') text += c;
+        if (c != '_' && !IsBlank(c)) text += c;
     }
     return text;
 }
 
 NumberParts SplitBasedNumber(std::string_view literal) {
-    const std::string text = WithoutSeparators(literal);
+    std::string text;
+    std::remove_copy(literal.begin(), literal.end(), std::back_inserter(text), '_');
     std::string_view rest = text;
     NumberParts parts;
     if (rest.front() != '\'') parts.size = TakeDigits(rest);
+    rest.remove_prefix(rest.find('\''));
     Take(rest, '\'');
     parts.isSigned = Take(rest, 's');
     parts.base = static_cast<NumberBase>(baseLetters.find(LowerCase(rest.front())));
@@ -61,6 +66,7 @@ NumberParts SplitRealNumber(std::string_view literal) {
 std::optional<std::int64_t> ValueOfDigits(std::string_view digits, NumberBase base, std::int64_t ceiling) {
     std::int64_t value = 0;
     for (const char digit : digits) {
+        if (IsBlank(digit)) continue;
         const std::size_t weight = std::string_view("0123456789abcdef").find(LowerCase(digit));
         if (weight == std::string_view::npos) return std::nullopt;
         value = std::min(ceiling, value * radixes[base] + static_cast<std::int64_t>(weight));

@@ -10,7 +10,8 @@
 
 namespace yelt {
 
-// `size ' base digits` or `digits . decision e expSign exps`. No part holds a blank or an underscore.
+// `size ' base digits` or `digits . decision e expSign exps`. No part holds an underscore, and only the digits of a
+// based number a blank: those written after the base letter, which elaboration trims.
 struct NumberParts {
     std::optional<std::string> size;
     bool isSigned = false;
@@ -27,7 +28,7 @@ std::string WithoutSeparators(std::string_view literal);
 NumberParts SplitBasedNumber(std::string_view literal);
 NumberParts SplitRealNumber(std::string_view literal);
 
-// The value of the digits, but no more than `ceiling`. Nothing when one of them is x, z or ?.
+// The value of the digits, blanks aside, but no more than `ceiling`. Nothing when one of them is x, z or ?.
 std::optional<std::int64_t> ValueOfDigits(std::string_view digits, NumberBase base, std::int64_t ceiling);
 
 }  // namespace yelt
