@@ -141,9 +141,11 @@ TEST(Checks, Instances) {
           "Error 2010 a.v 5: Recursive Instantiation not allowed!\n"},
          {"named",
           "module n(inout y); wire c = y & c; endmodule module e; endmodule module m; reg r;\n"
-          "n u(.y(r),\n.y(0),\n.c(w));\ne v(.y(w)); endmodule",
+          "n u(.y(r),\n.y(0), .y(w),\n.c(w));\ne v(.y(w)); endmodule",
           "Error 2012 a.v 2: OUPUT or INOUT port must be connected to net!\n"
           "Error 2014 a.v 3: Port name \"y\" specified more than one time!\nError 2011 a.v 3: LValue required!\n"
+          "Error 2014 a.v 3: Port name \"y\" specified more than one time!\n"
+          "Error 2014 a.v 3: Port name \"y\" specified more than one time!\n"
           "Error 2013 a.v 4: Port name \"c\" not found in actual module!\n"
           "Error 2009 a.v 5: Number of port connections is not matched!\n"
           "Error 2013 a.v 5: Port name \"y\" not found in actual module!\n"},

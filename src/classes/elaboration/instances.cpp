@@ -1,5 +1,5 @@
 // Instances of modules, primitives, gates and switches, and the defparams that name them.
-#include <unordered_set>
+#include <unordered_map>
 
 #include "classes/elaboration/walk.h"
 
@@ -126,14 +126,17 @@ void VIRCodeGen_ModuleInstantiation::CheckOrderedConnections() const {
 
 void VIRCodeGen_ModuleInstantiation::CheckNamedConnections() const {
     if (!instantiatedModule->GetListOfPorts()) Report(message::connectionCount, GetLocation());
-    std::unordered_set<std::string_view> connected;
+    // A name given n times before is reported n times.
+    std::unordered_map<std::string_view, int> earlier;
     for (const VIR_PortDeclaration* connection : *GetNamedPortConnections()) {
         const VIR_Identifier& portName = *connection->GetNameNode();
         VIR_Expression* actual = connection->GetPortExp();
         CheckOnce(actual);
         const VIR_Declaration* port = instantiatedModule->FindPort(portName);
         if (!port) ReportAtName(message::portNotFound, *connection);
-        if (!connected.insert(portName.GetNameText()).second) ReportAtName(message::portRepeated, *connection);
+        for (int repeat = earlier[portName.GetNameText()]++; repeat > 0; --repeat) {
+            ReportAtName(message::portRepeated, *connection);
+        }
         if (actual) CheckDirection(port, *actual, portName.GetLocation());
     }
 }
