@@ -65,8 +65,10 @@ bool IsNeededByModels(std::string_view name) {
 
 bool IsUsable(const std::string& name) { return !IsNeededByModels(name) && !IsReservedWord(name); }
 
+// In sc_main, which declares the top module's object, its arguments hide a class of their name. A class may be called
+// main: only a function or a variable of that name clashes with the program's entry.
 bool SuitsClass(const std::string& name) {
-    return IsUsable(name) && !IsGlobalName(name) && name != "main" && name != "ac" && name != "av";
+    return IsUsable(name) && !IsGlobalName(name) && name != "ac" && name != "av";
 }
 
 // Gives the names of one scope. Those that can keep their spelling are claimed before any other is renamed.
