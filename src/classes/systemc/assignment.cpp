@@ -28,6 +28,14 @@ std::string_view ProblemAsTarget(const Reference& target) {
     return isResolvedArray && target.SelectsBits() ? "Part of a word of a four-state net array can not be driven!" : "";
 }
 
+// A text that is no object of its own, but may be a part of one, is copied into one.
+std::string Copied(std::string text, const Storage& storage) {
+    std::string type = TypeText(storage);
+    if (type.back() == ' ') type.pop_back();
+    const auto startsWith = [&](std::string_view head) { return text.compare(0, head.size(), head) == 0; };
+    return startsWith(type + '(') || startsWith("yelt::") ? text : Join(type, '(', text, ')');
+}
+
 }  // namespace
 
 Source::Source(const std::string& text, const Storage& storage)
@@ -50,6 +58,17 @@ std::string Source::TextFor(const Storage& target, Receiver receiver) const {
         return StoredText(expression ? ValueFor(*expression, type, target.type) : value, target, receiver);
     if (expression) return LogicText(*expression, type, target);
     return logicText.empty() ? LogicText(value, target) : LogicText(logicText, {type, logicHolder}, target);
+}
+
+bool Source::Reads(const VIR_Declaration& declaration) const {
+    if (!expression) return false;
+    bool reads = false;
+    const auto visit = [&](const VIR_Expression& part, const auto& self) -> void {
+        reads = reads || DeclarationOf(part) == &declaration;
+        ForEachOperand(part, [&](VIR_Expression& operand) { self(operand, self); });
+    };
+    visit(*expression, visit);
+    return reads;
 }
 
 bool ForEachTarget(VIR_Expression& target, FunctionRef<void(VIR_IdExpression&)> visit) {
@@ -160,7 +179,10 @@ AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const
     } else {
         Append(place.text, ".range(", bits->high.text, ',', bits->low.text, ')');
         place.storage = VectorStorageFor(Unsigned(bits->width), isFourState);
-        if (!isFourState && !target.storage.type.width.IsNarrow()) place.receiver = Receiver::PartOfBig;
+        if (!isFourState && !target.storage.type.width.IsNarrow()) {
+            place.receiver = Receiver::PartOfBig;
+            place.overwritten = target.declaration;
+        }
     }
     return place;
 }
@@ -169,7 +191,8 @@ AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const
 void AssignmentWriter::WriteValue(const Place& place, const Source& source, int depth) {
     const VIR_TrinaryExpression* choice = source.GetChoice();
     if (!choice || !expandsChoices) {
-        const std::string text = source.TextFor(place.storage, place.receiver);
+        std::string text = source.TextFor(place.storage, place.receiver);
+        if (place.overwritten && source.Reads(*place.overwritten)) text = Copied(std::move(text), place.storage);
         if (!place.isReversed) return out.Indented(depth, place.text, " = ", text);
         return out.Indented(depth, place.text, " = yelt::reversed(", TypeText(place.storage), '(', text, "))");
     }

@@ -15,6 +15,8 @@ public:
     Source(const std::string& text, const Storage& storage);
 
     std::string TextFor(const Storage& target, Receiver receiver) const;
+    // Whether computing it reads the variable or net.
+    bool Reads(const VIR_Declaration& declaration) const;
 
     // The conditional operator that the source is, or none; and one of its branches, in the type of the whole.
     const VIR_TrinaryExpression* GetChoice() const { return As<VIR_TrinaryExpression>(expression); }
@@ -61,6 +63,8 @@ private:
         bool isCopy = false;
         bool isReversed = false;
         bool hasVariableIndex = false;
+        // SystemC copies a big integer into a part of itself bit by bit, reading what it has written.
+        const VIR_Declaration* overwritten = nullptr;
     };
 
     void DeclareCopy(const Reference& target);
