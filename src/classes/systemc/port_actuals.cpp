@@ -99,15 +99,6 @@ void AddToHandler(VIR_Expression& expression, const std::string& statement, VIR_
     module.text.signalHandlerBody.Line(2, statement, ';');
 }
 
-// An actual is computed at its own width and then extended, unlike the value of an assignment.
-std::string CarriedText(const VIR_Expression& actual, const Storage& storage) {
-    const DataType type = actual.GetType();
-    const bool isExtended =
-        !type.isReal && !HasFourStates(actual) && !AreEqual(Widest(type.width, storage.type.width), type.width);
-    return (isExtended ? Source(TypedValue{type, OwnValue(actual)}) : Source(actual))
-        .TextFor(storage, Receiver::Signal);
-}
-
 // A signal of the port's own that follows the actual.
 std::string CopiedActual(VIR_Expression& actual, const Storage& storage, VIR_ModuleDeclaration& module) {
     std::string name = FreshSignalName(actual, module);
@@ -235,7 +226,8 @@ std::optional<std::string> DirectOutputName(const VIR_Expression& actual, const 
 std::string FollowingSignal(VIR_Expression& expression, const Storage& storage, const std::string& wantedName,
                             VIR_ModuleDeclaration& module) {
     const std::string type = SignalTypeText(storage);
-    const std::string value = CarriedText(expression, storage);
+    // A port connection is an assignment to the port, whose width is part of the actual's context.
+    const std::string value = Source(expression).TextFor(storage, Receiver::Signal);
     const std::string& name = module.names.Shared(wantedName, type + value);
     if (module.text.temporarySignalNames.Add(name)) {
         DeclareSignal(type, name, module);
