@@ -52,8 +52,56 @@ constexpr int64 cut_signed(uint64 value) {
 
 constexpr bool parity(uint64 value) { return value != 0 && !parity(value & (value - 1)); }
 
-// Verilog rounds halves away from zero.
-constexpr int64 round(double value) { return int64(value < 0 ? value - 0.5 : value + 0.5); }
+namespace detail {
+
+// An integer of a real's magnitude: `mantissa << exponent`.
+struct whole_real {
+    uint64 mantissa;
+    int exponent;
+};
+
+// The magnitude without its fraction, or rounded to the nearest integer with halves away from zero. Halving a real
+// is exact.
+constexpr whole_real whole_magnitude(double magnitude, bool rounds) {
+    constexpr double exact_integers = 4503599627370496.0;  // 2**52: from here on every real is an integer
+    if (magnitude < exact_integers) {
+        const uint64 whole = uint64(magnitude);
+        return {whole + (rounds && magnitude - double(whole) >= 0.5), 0};
+    }
+    int exponent = 0;
+    for (; magnitude >= 0x1p85; exponent += 32) magnitude /= 0x1p32;
+    for (; magnitude >= 2 * exact_integers; ++exponent) magnitude /= 2;
+    return {uint64(magnitude), exponent};
+}
+
+// The low 64 bits of that integer, with the sign of the real. Not a number gives 0.
+constexpr int64 whole_bits(double value, bool rounds) {
+    if (!(value - value == 0)) return 0;
+    const whole_real whole = whole_magnitude(value < 0 ? -value : value, rounds);
+    const uint64 bits = shl(whole.mantissa, uint64(whole.exponent));
+    return int64(value < 0 ? 0 - bits : bits);
+}
+
+}  // namespace detail
+
+// A real as an integer: rounded to the nearest, halves away from zero, and cut to 64 bits.
+constexpr int64 round(double value) { return detail::whole_bits(value, true); }
+
+// The same, cut to the width of a vector.
+template <class Vector>
+Vector round(double value) {
+    Vector result = 0;
+    if (!(value - value == 0)) return result;
+    const detail::whole_real whole = detail::whole_magnitude(value < 0 ? -value : value, true);
+    if (whole.exponent >= result.length()) return result;
+    result = whole.mantissa;
+    result <<= whole.exponent;
+    if (value < 0) result = 0 - result;
+    return result;
+}
+
+// `$rtoi`: without its fraction.
+constexpr int64 truncate(double value) { return detail::whole_bits(value, false); }
 
 // An index or a shift amount of more than 64 bits.
 template <class Big>

@@ -44,7 +44,7 @@ Source WiredValue(const VIR2SystemC_ContinuousAssignment& first) {
         Value value = ValueFor(expression, expression.GetType(), type);
         value.isExact = false;
         value.known.reset();
-        return value.form == Form::Real ? Rounded(value) : value;
+        return value.form == Form::Real ? Rounded(value, type) : value;
     };
     Value value = driven(*first.GetExp());
     for (const VIR_ContinuousAssignment* merged : *first.mergedAssignments) {

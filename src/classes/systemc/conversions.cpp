@@ -249,6 +249,12 @@ Value AsReal(Value value) {
 
 Value Rounded(const Value& real) { return Called("yelt::round", real, Form::Int64, RangeOf(Form::Int64)); }
 
+Value Rounded(const Value& real, const DataType& type) {
+    if (type.width.IsNarrow()) return Rounded(real);
+    const Storage storage{type, Holder::Wide};
+    return Called(Join("yelt::round<", TypeText(storage), ">"), real, Form::ScBig, RangeOf(type));
+}
+
 Value AsCount(Value value) {
     if (value.form == Form::Real) return Rounded(value);
     if (IsBig(value.form)) return Called("yelt::saturate", value, Form::Int64, {63, value.range.mayBeNegative});
@@ -310,7 +316,7 @@ Value ForEitherSign(const DataType& type, FunctionRef<Value(const DataType&)> co
 
 std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
     if (storage.holder == Holder::Double) return AsReal(std::move(value)).text;
-    if (value.form == Form::Real) value = Rounded(value);
+    if (value.form == Form::Real) value = Rounded(value, storage.type);
     switch (storage.holder) {
         case Holder::Bool: return LowestBitText(value);
         case Holder::Int:

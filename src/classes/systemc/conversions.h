@@ -55,6 +55,8 @@ Value Extend(Value value, const DataType& own, const DataType& context);
 Value Truth(Value value);
 Value AsReal(Value value);
 Value Rounded(const Value& real);
+// The real as an integer of that type.
+Value Rounded(const Value& real, const DataType& type);
 // A scalar for an index, an amount or a count. Anything huge stays huge.
 Value AsCount(Value value);
 

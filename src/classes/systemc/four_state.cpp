@@ -203,7 +203,7 @@ std::string LogicText(const Value& value, const Storage& target) {
                                  value.outermost == VR_NONE_UNARY && bit == value.text;
         return castsAsItIs ? "(sc_logic)" + bit : Join("(sc_logic)bool(", bit, ')');
     }
-    if (value.form == Form::Real) return Rounded(value).text;
+    if (value.form == Form::Real) return Rounded(value, target.type).text;
     if ((value.form == Form::ScUintRange || value.form == Form::Concatenation) && value.range.bits <= 32)
         return value.text + ".to_uint()";
     const bool convertsItself =

@@ -23,7 +23,7 @@ std::optional<DataType> TypeOfKeyword(VariableType keyword) {
 TypedValue Converted(const VIR_Expression& source, const DataType& own, const DataType& type) {
     Value value = ValueFor(source, own, type);
     if (type.isReal) return {type, value.form == Form::Real ? value : AsScalar(AsReal(value), Form::Real)};
-    if (own.isReal) value = Rounded(value);
+    if (own.isReal) value = Rounded(value, type);
     if (own.isReal || own.isSigned != type.isSigned || !AreEqual(Widest(own.width, type.width), type.width)) {
         value.isExact = false;
         if (value.known) value.known = Wrap(*value.known, type);

@@ -48,9 +48,9 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
     if (name == "itor" && own.isReal) real = Rounded(real);
     real = AsScalar(AsReal(std::move(real)), Form::Real);
     if (name == "itor") return real;
-    Value result =
-        Atom(name == "rtoi" ? Join("int(int64(", real.text, "))") : Join("yelt::real_to_bits(", real.text, ')'),
-             name == "rtoi" ? Form::Int : Form::UInt64, type);
+    Value result = Atom(
+        name == "rtoi" ? Join("int(yelt::truncate(", real.text, "))") : Join("yelt::real_to_bits(", real.text, ')'),
+        name == "rtoi" ? Form::Int : Form::UInt64, type);
     result.isConstexpr = name == "rtoi" && real.isConstexpr;
     return result;
 }
