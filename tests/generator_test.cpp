@@ -537,6 +537,32 @@ TEST(GeneratedText, Gates) {
                   {"#error"}}});
 }
 
+TEST(GeneratedText, ANetWhoseValueDependsOnStrengthsIsAnError) {
+    const std::string weak = "module weak(output o, input a); assign (weak0, weak1) o = a; endmodule\n";
+    const std::string refusal = "\n#error Value of net w depends on drive strengths, which are not supported!\n";
+    ExpectDesigns(
+        {}, {{"a weak output of an instance meets an assignment",
+              weak + "module m(input a, b); wire w; weak u(w, a); assign w = b; endmodule",
+              {refusal}},
+             {"the weak driver is two instances down",
+              weak + "module mid(output o, input a); weak u(o, a); endmodule\n"
+                     "module m(input a, b); wire w; mid u(w, a); assign w = b; endmodule",
+              {refusal}},
+             {"a weak driver of a wired net",
+              "module m(input a, b); wor w; assign (weak0, weak1) w = a; assign w = b; endmodule",
+              {refusal}},
+             {"an assignment to a supply net", "module m(input b); supply1 w; assign w = b; endmodule", {refusal}},
+             {"an instance drives a supply net",
+              "module pass(output o, input a); assign o = a; endmodule\n"
+              "module m(input b); supply0 w; pass u(w, b); endmodule",
+              {refusal}},
+             {"a weak driver alone, and a supply net that only feeds an input",
+              weak + "module pass(output o, input a); assign o = a; endmodule\n"
+                     "module m(input a); wire w, x; supply1 s; weak u(w, a); pass v(x, s); endmodule",
+              {},
+              {"#error"}}});
+}
+
 TEST(GeneratedText, Primitives) {
     const auto flipFlop = [](const std::string& rows) {
         return "primitive p(q, c, d); output q; reg q; input c, d; initial q = 1; table " + rows +

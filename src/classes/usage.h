@@ -26,8 +26,10 @@ struct Usage {
 
     bool isDrivenWhole = false;
     bool isShared = false;  // an output whose net has other drivers outside the module
+    // A driver, here or in an instance, is not of strong strength.
     bool hasUnusualStrength = false;
     bool hasOpenDriver = false;  // of strength highz0 or highz1
+    bool dependsOnStrength = false;
     bool isWrittenInParts = false;
     bool isSetAtStart = false;
     bool isIndexOfTarget = false;  // of a non-blocking assignment

@@ -104,6 +104,8 @@ struct Formal {
     bool hasManyWriters = false;
     bool isGateTerminal = false;   // takes a signal of any type
     bool mayDifferInWidth = true;  // from its actual, in some instance of the parent
+    // A driver inside is not of strong strength.
+    bool hasUnusualStrength = false;
 };
 
 // A declared range. The Verilog index `origin` is at position 0, and in a reversed range lower indexes follow it.

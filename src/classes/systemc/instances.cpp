@@ -154,6 +154,7 @@ void VIR2SystemC_ModuleInstantiation::DescribePorts() {
         formal.isInout =
             Is<VIR_SignalDeclaration>(&port) && Cast<VIR_SignalDeclaration>(port).GetPortType() == VR_INOUT_PORT;
         formal.isDriven = port.IsOutput() && (!port.IsNet() || port.usage.drivers != 0 || port.IsSupply());
+        formal.hasUnusualStrength = formal.isDriven && (port.usage.hasUnusualStrength || port.IsSupply());
         formal.hasManyWriters = port.usage.writers.areMany;
     }
     if (instantiatedModule->parameters.empty()) return;

@@ -170,14 +170,19 @@ void NoteSharedOutputs(VIR_ModuleDeclaration& module) {
 void ResolveNets(VIR_ModuleDeclaration& module) {
     for (VIR_Instantiation* instance : module.instances) {
         instance->ForEachOutput([&](VIR_Expression& actual, const Formal& formal) {
-            if (formal.isDriven) NoteDriver(actual);
+            if (formal.isDriven) NoteDriver(actual, formal.hasUnusualStrength);
             if (formal.storage.IsFourState()) MakeNetsFourState(actual);
         });
     }
     for (VIR_Declaration* net : module.variables) {
-        const Usage& usage = net->usage;
+        Usage& usage = net->usage;
         net->isFourState |= usage.drivers > 1 && usage.isDrivenWhole && !net->IsWired();
         net->isFourState |= (IsInout(net) || usage.isShared) && usage.drivers > 0 && !usage.isDrivenWhole;
+        // A supply net is a driver of its own, stronger than any other but another supply.
+        const bool isSupply = net->IsSupply();
+        const bool meetsOthers =
+            usage.drivers + (isSupply ? 1 : 0) > 1 && (net->isFourState || net->IsWired() || isSupply);
+        usage.dependsOnStrength = usage.hasOpenDriver || (meetsOthers && (usage.hasUnusualStrength || isSupply));
     }
     // The nets that a driver's z passes through may be declared in any order, and are seldom more than a few.
     constexpr int longestChain = 8;
@@ -325,11 +330,12 @@ void MarkDesign(const Modules& modules) {
     }
 }
 
-void NoteDriver(VIR_Expression& target) {
-    ForEachTarget(target, [](VIR_IdExpression& name) {
+void NoteDriver(VIR_Expression& target, bool hasUnusualStrength) {
+    ForEachTarget(target, [&](VIR_IdExpression& name) {
         VIR_Declaration* net = DeclarationOf(name);
         if (!net || !net->IsNet()) return;
         ++net->usage.drivers;
+        net->usage.hasUnusualStrength |= hasUnusualStrength;
         net->usage.isDrivenWhole |= !net->IsArray() && !(SelectsBits(name) && Reference(name).WritesPart());
     });
 }

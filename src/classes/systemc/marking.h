@@ -15,7 +15,7 @@ void CollectItems(VIR_ModuleDeclaration& module);
 void MarkDesign(const std::vector<VIR_ModuleDeclaration*>& modules);
 
 // Notes one driver of the nets in a target.
-void NoteDriver(VIR_Expression& target);
+void NoteDriver(VIR_Expression& target, bool hasUnusualStrength = false);
 void NoteStrength(const VIR_DriveStrength* strength, VIR_Declaration* net);
 // Notes that this process, or port, writes the nets in a target.
 void NoteNetWriter(VIR_Expression& target, const VIR& writer);

@@ -43,7 +43,7 @@ void EmitResolutionRefusals(Output& out, const VIR_Declaration& net) {
         out.Add(ErrorLine(Join("Wired net ", net.GetNameText(),
                                " must be driven by two-state assignments to all of it, with one delay!")));
     }
-    if (usage.hasOpenDriver || (usage.hasUnusualStrength && usage.drivers > 1 && net.isFourState)) {
+    if (usage.dependsOnStrength) {
         out.Add(ErrorLine(
             Join("Value of net ", net.GetNameText(), " depends on drive strengths, which are not supported!")));
     }
