@@ -634,6 +634,16 @@ TEST(GeneratedText, WhatHasNoTranslationIsAnErrorLine) {
         {"localparam P = i;", "Parameter value must be a constant expression!"},
         {"initial y = a[k +: i];", "Width of a part select must be a positive constant!"},
         {"initial y = 1.5 & a;", "Bitwise operator can not take a real value!"},
+        // A call by name would reach what C++ or the model declares, not a function of the user's.
+        {"initial $sscanf(a, y);", "System task $sscanf has no translation, and C++ or the model has its name!"},
+        {"initial i = $fopen(\"f\");", "System function $fopen has no translation, and C++ or the model has its name!"},
+        {"initial $virtual;", "System task $virtual has no translation, and C++ or the model has its name!"},
+        {"initial i = $delete(a);", "System function $delete has no translation, and C++ or the model has its name!"},
+        {"initial $y(a);", "System task $y has no translation, and C++ or the model has its name!"},
+        {"initial i = $sink(a);", "System function $sink has no translation, and C++ or the model has its name!"},
+        {"initial $display(\"%q %d\", a, b);", "Conversion %q has no translation!"},
+        {"initial $display(\"%v\", a);", "Conversion %v prints the strength of a value of one bit only!"},
+        {"initial $display(\"%v\", c);", "Conversion %v prints the strength of a net of known strength only!"},
     };
     for (const auto& [items, reason] : cases) {
         SCOPED_TRACE(items);

@@ -17,6 +17,9 @@ struct Piece {
     bool isLeading = false;  // stands before any format
 };
 
+// Marks a piece whose text says why the conversion can not be printed.
+constexpr char unknownLetter = '?';
+
 char DefaultLetter(std::string_view task) { return task.back() == 'h' ? 'x' : task.back() == 'o' ? 'o' : 'd'; }
 
 // As in Verilog, each string literal that no conversion takes is a format for the arguments after it.
@@ -67,8 +70,12 @@ private:
             hasLetter ? static_cast<char>(std::tolower(static_cast<unsigned char>(conversion.back()))) : '?';
         if (letter == '%') return pieces.push_back({"%"});
         if (letter == 'm') return pieces.push_back({enable.enclosingModule->GetNameText()});
-        VIR_Expression* argument =
-            std::string_view("bdohxcstefg").find(letter) != std::string_view::npos ? NextArgument() : nullptr;
+        const bool isKnown = std::string_view("bdohxcstefgv").find(letter) != std::string_view::npos;
+        if (hasLetter && !isKnown && std::isalpha(static_cast<unsigned char>(letter))) {
+            NextArgument();
+            return pieces.push_back({Join("Conversion ", conversion, " has no translation!"), unknownLetter});
+        }
+        VIR_Expression* argument = isKnown ? NextArgument() : nullptr;
         if (!argument) return pieces.push_back({conversion});
         if (IsPlaceholder(argument)) return pieces.push_back({" "});
         pieces.push_back({FieldWidth(conversion.substr(1, conversion.size() - 2)),
@@ -157,9 +164,24 @@ Printed PrintedText(const VIR_Expression& argument, std::string width) {
     return {Join('%', width, 's'), TextArgument(argument) + ".c_str()"};
 }
 
+// The model drives every net at strong strength, or at supply strength where it is a supply net, but it does not know
+// the strength that reaches a port from outside.
+Printed PrintedStrength(const VIR_Expression& argument, const std::string& width) {
+    const VIR_Declaration* net = DeclarationOf(argument);
+    const char* problem = !argument.GetType().width.Is(1) || argument.GetType().isReal ? "a value of one bit"
+                          : net && net->IsNet() && (net->IsPort() || net->usage.hasUnusualStrength)
+                              ? "a net of known strength"
+                              : nullptr;
+    if (problem) return {"%d", Refusal(Join("Conversion %v prints the strength of ", problem, " only!")).text};
+    const std::string level = net && net->IsSupply() ? "Su" : "St";
+    return {Join('%', width, 's'),
+            Join('(', IntArgument(OwnValue(argument)), " ? \"", level, "1\" : \"", level, "0\")")};
+}
+
 Printed Print(const Piece& piece) {
     const VIR_Expression& argument = *piece.argument;
     if (piece.letter == 's') return PrintedText(argument, piece.text);
+    if (piece.letter == 'v') return PrintedStrength(argument, piece.text);
     if (piece.letter == 't') return PrintedTime(argument, piece.text);
     Value value = OwnValue(argument);
     if (piece.letter >= 'e' && piece.letter <= 'g')
@@ -175,6 +197,7 @@ public:
     PrintfWriter(Output& out, int indent) : out(out), indent(indent) {}
 
     void Add(const Piece& piece) {
+        if (piece.letter == unknownLetter) return out.Add(ErrorLine(piece.text));
         if (piece.argument) {
             // C++ may compute the arguments of a call in any order.
             const bool hasEffects = HasSideEffects(*piece.argument);

@@ -180,6 +180,14 @@ const std::string& NameSpace::Shared(const std::string& wanted, const std::strin
     return name;
 }
 
+bool IsTakenInModel(const std::string& name, const VIR_ModuleDeclaration& module) {
+    if (!IsUsable(name) || IsGlobalName(name) || module.names.IsTaken(name)) return true;
+    for (const VIR_Declaration* description : Each(module.design->GetDescriptionList())) {
+        if (description->cppName == name) return true;
+    }
+    return false;
+}
+
 void NameDescriptions(const VIR_List<VIR_Declaration>* descriptions) {
     NameSpace classes;
     Naming naming(classes);

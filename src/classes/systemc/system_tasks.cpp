@@ -4,6 +4,7 @@
 #include "classes/systemc/display.h"
 #include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
+#include "classes/systemc/names.h"
 #include "classes/systemc/processes.h"
 #include "classes/systemc/references.h"
 #include "classes/systemc/routines.h"
@@ -26,6 +27,13 @@ const VIR_Expression* OnlyArgument(const VIR_FunctionCall& call) {
 bool IsConversion(std::string_view name) {
     return name == "signed" || name == "unsigned" || name == "itor" || name == "rtoi" || name == "realtobits" ||
            name == "bitstoreal";
+}
+
+// A name that yelt does not know becomes a call of a function that the user supplies, unless C++ or the model
+// already has something of that name, which the call would reach instead.
+std::string ProblemOfCallByName(const std::string& name, const VIR& call, std::string_view what) {
+    if (!call.enclosingModule || !IsTakenInModel(name, *call.enclosingModule)) return {};
+    return Join("System ", what, " $", name, " has no translation, and C++ or the model has its name!");
 }
 
 std::string TimeArguments(const VIR& node) {
@@ -108,6 +116,9 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
     if (name == "random")
         return Atom(Join("yelt::random(", call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'),
                     Form::Int, type);
+    if (const std::string problem = ProblemOfCallByName(name, call, "function");
+        !problem.empty() && !IsRealFunctionOfC(name))
+        return Refusal(problem);
     return Atom(Join(name, '(', PlainArguments(call.GetActuals()), ')'), type.isReal ? Form::Real : Form::Int, type);
 }
 
@@ -142,6 +153,9 @@ void VIR2SystemC_TaskEnable::EmitSystemTask(Output& out, int indent) {
     if (name == "readmemh") return EmitMemoryLoad(out, GetParams(), indent);
     if (name != "finish" && name != "stop") {
         const bool isTime = name == "time" || name == "stime";
+        if (const std::string problem = ProblemOfCallByName(name, *this, "task");
+            !isTime && name != "realtime" && !problem.empty())
+            return out.Add(ErrorLine(problem));
         return out.Line(indent,
                         isTime               ? "sc_time_stamp"
                         : name == "realtime" ? "sc_time_stamp().to_double"
