@@ -1,6 +1,7 @@
 #include "classes/systemc/conversions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 namespace yelt {
@@ -17,6 +18,28 @@ std::string_view ScalarName(Form scalar) {
         case Form::Real: return "double";
         default: return "uint64";
     }
+}
+
+// A plain name, or one with subscripts, as `q` or `q[16]`.
+bool IsDeclarator(std::string_view text) {
+    const auto isNamePart = [](char character) {
+        return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
+    };
+    std::size_t end = 0;
+    while (end < text.size() && isNamePart(text[end])) ++end;
+    if (end == 0 || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    while (end < text.size() && text[end] == '[') {
+        end = text.find(']', end);
+        if (end == std::string_view::npos) return false;
+        ++end;
+    }
+    return end == text.size();
+}
+
+// In a list in parentheses, `T(q)` can be read as the declaration of a parameter q, and C++ reads it so wherever it
+// can, as in a condition or a declaration.
+std::string CastText(std::string_view type, const std::string& text) {
+    return IsDeclarator(text) ? Join("static_cast<", type, ">(", text, ')') : Join(type, '(', text, ')');
 }
 
 // Whether C++ converts it to its scalars without being told how.
@@ -200,7 +223,7 @@ Value AsObject(const Value& value, const DataType& type) {
     const bool isNarrow = type.width.IsNarrow();
     std::string name = TypeText({type, isNarrow ? Holder::Narrow : Holder::Wide});
     name.pop_back();
-    Value object = Atom(Join(name, '(', value.text, ')'),
+    Value object = Atom(CastText(name, value.text),
                         !isNarrow       ? Form::ScBig
                         : type.isSigned ? Form::ScInt
                                         : Form::ScUint,
