@@ -132,6 +132,8 @@ public:
     void DeclareEventSignal();
     // Lets a write of the waiting process itself show before the wait begins, which it would otherwise end.
     void EmitOwnWritePause(Output& out, int indent) const;
+    // Whether it reads a local of an automatic task, which no signal of the module can follow.
+    bool WatchesLocals() const;
 
     bool isSensitivity = false;        // the control at the head of an always block
     mutable bool mayWakeIdly = false;  // what it guards computes the same when it runs once too often
@@ -149,8 +151,10 @@ private:
     bool HasEventSignal() const;
     void CollectEvents(NameList& events) const;
     std::string EdgeText(bool isStatic) const;
+    void EmitWatch(Output& out, int indent) const;
 
     std::string eventSignal;
+    std::string seenName;  // of the value that a watch compares with, when it watches locals
 };
 
 class VIR_EventControl : public Concrete<VIR_EventControl, VIR2SystemC_EventControl> {};

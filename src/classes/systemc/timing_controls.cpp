@@ -6,6 +6,7 @@
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
 #include "classes/systemc/port_actuals.h"
+#include "classes/systemc/references.h"
 #include "support/options.h"
 
 namespace yelt {
@@ -53,6 +54,33 @@ std::string EventSignalName(const VIR_Expression& expression) {
                        indexed && IsConstant(*indexed->GetIndx()) ? CountOf(*indexed->GetIndx()).text : ""));
 }
 
+bool ReadsAutomatic(VIR_Expression& expression) {
+    bool reads = false;
+    ForEachReference(expression, [&](VIR_IdExpression& name) {
+        const VIR_Declaration* variable = DeclarationOf(name);
+        reads = reads || (variable && variable->isAutomatic);
+    });
+    return reads;
+}
+
+void ForEachAlternative(const VIR_EventControl& control, FunctionRef<void(const VIR_EventControl&)> visit) {
+    const auto* list = As<VIR_OREventControl>(&control);
+    if (!list) return visit(control);
+    ForEachAlternative(*list->GetLeft(), visit);
+    ForEachAlternative(*list->GetRight(), visit);
+}
+
+// What a watch compares: the value of a change, or the lowest bit of an edge.
+Storage WatchedStorage(const VIR_EventControl& control) {
+    const VIR_Expression& expression = *control.GetEvExp();
+    return Is<VIR_EdgeEventControl>(&control) ? StorageFor(Unsigned(1))
+                                              : StorageFor(expression.GetType(), HasFourStates(expression));
+}
+
+std::string WatchedText(const VIR_EventControl& control) {
+    return Source(*control.GetEvExp()).TextFor(WatchedStorage(control), Receiver::Variable);
+}
+
 }  // namespace
 
 std::string VIR2SystemC_DelayControl::GetCountText(const VIR_Expression& delay) const {
@@ -75,6 +103,10 @@ void VIR2SystemC_EventControl::DeclareEventSignal() {
     VIR_Expression* expression = GetEvExp();
     if (!eventSignal.empty()) return;
     if (!expression || IsConstant(*expression) || (!isSensitivity && !translatorOptions.keepDelays)) return;
+    if (ReadsAutomatic(*expression)) {
+        seenName = enclosingModule->names.Fresh("seen");
+        return;
+    }
     const auto* name = As<VIR_IdExpression>(expression);
     const bool isEdge = Is<VIR_EdgeEventControl>(this);
     if (name) {
@@ -147,10 +179,55 @@ void VIR2SystemC_EventControl::EmitOwnWritePause(Output& out, int indent) const 
     if (HasEventSignal()) out.Line(indent, "wait(SC_ZERO_TIME);");
 }
 
+bool VIR2SystemC_EventControl::WatchesLocals() const {
+    const auto* list = As<VIR_OREventControl>(this);
+    return list ? list->GetLeft()->WatchesLocals() || list->GetRight()->WatchesLocals() : !seenName.empty();
+}
+
+// Waits until the events' values have changed, or their lowest bits have made the edge. Any of the signals that they
+// read may have changed them; the locals can not change while their task waits.
+void VIR2SystemC_EventControl::EmitWatch(Output& out, int indent) const {
+    NameList events;
+    std::vector<std::string> seen;
+    std::string fired;
+    out.Line(indent, '{');
+    ForEachAlternative(Cast<VIR_EventControl>(*this), [&](const VIR_EventControl& operand) {
+        VIR_Expression* expression = operand.GetEvExp();
+        if (!expression) return;
+        ForEachReference(*expression, [&](VIR_IdExpression& name) {
+            const Reference reference(name);
+            const std::string event = reference.storage.holder == Holder::Event
+                                          ? ErrorLine("Named event beside a local of an automatic task!")
+                                          : ChangeEventText(reference);
+            if (!event.empty()) events.Add(event);
+        });
+        const std::string name = operand.seenName.empty() ? enclosingModule->names.Fresh("seen") : operand.seenName;
+        const std::string value = WatchedText(operand);
+        out.Line(indent + 1, DeclaratorText(WatchedStorage(operand)), name, " = ", value, ';');
+        seen.push_back(Join(name, " = ", value, ';'));
+        const auto* edge = As<VIR_EdgeEventControl>(&operand);
+        Append(fired, fired.empty() ? "" : " || ",
+               !edge ? Join(name, " != ", TypeText(WatchedStorage(operand)), '(', value, ')')
+               : edge->GetEdge() == VR_POSEDGE_EDGE ? Join("(!", name, " && ", value, ')')
+                                                    : Join('(', name, " && !", value, ')'));
+    });
+    out.Line(indent + 1, "while(true)");
+    out.Line(indent + 1, '{');
+    out.Indented(indent + 2, "wait(");
+    const char* separator = "";
+    for (const std::string& event : events) out.Add(std::exchange(separator, " | "), event);
+    out.Add(events.IsEmpty() ? "sc_event()" : "", ");\n");
+    out.Line(indent + 2, "if(", fired, ") break;");
+    for (const std::string& update : seen) out.Line(indent + 2, update);
+    out.Line(indent + 1, '}');
+    out.Line(indent, '}');
+}
+
 void VIR2SystemC_EventControl::EmitDefinitions(Output& out, EmitMode, int indent, NameList&) {
+    EmitOwnWritePause(out, indent);
+    if (WatchesLocals()) return EmitWatch(out, indent);
     NameList events;
     CollectEvents(events);
-    EmitOwnWritePause(out, indent);
     out.Indented(indent, "wait(");
     const char* separator = "";
     for (const std::string& event : events) out.Add(std::exchange(separator, " | "), event);
