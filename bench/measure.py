@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Time whole translations of large designs, beside a simulator's front end and against a tenth of their size."""
+"""Time whole translations of large designs: beside a simulator's front end, against a tenth of their size, and with
+the XML export beside without it."""
 import argparse
 import collections
 import os
@@ -17,9 +18,10 @@ SIZES = {"netlist": 100_000, "rtl": 1_000, "buses": 20_000}
 OPTION_SETS = [[], ["-s"], ["-x"]]
 REFERENCE = ["iverilog", "-t", "null"]
 
-LARGEST_TIME_RATIO = 0.5
-LARGEST_MEMORY_RATIO = 1.0
-LARGEST_GROWTH = 13.0
+LARGEST_TIME_RATIO = 0.4
+LARGEST_MEMORY_RATIO = 0.6
+LARGEST_GROWTH = 11.0
+LARGEST_XML_COST = 1.35  # of a plain run
 
 Cost = collections.namedtuple("Cost", "seconds megabytes")
 
@@ -67,6 +69,15 @@ def compare_with_reference(yelt, designs, runs):
               f"{ratio(ours.megabytes, theirs.megabytes, LARGEST_MEMORY_RATIO)}", flush=True)
 
 
+def compare_with_plain(yelt, designs, runs):
+    print(f"\nWith -x beside a plain run (goal: {LARGEST_XML_COST} times as long)")
+    print(f"{'':18}{'-x':>9}{'plain':>10}{'ratio':>7}")
+    for name, (large, _) in designs.items():
+        xml, plain = median_costs([([yelt, "-x"], large), ([yelt], large)], runs)
+        print(f"{f'{name} {SIZES[name]}':18}{xml.seconds:7.3f} s{plain.seconds:8.3f} s "
+              f"{ratio(xml.seconds, plain.seconds, LARGEST_XML_COST)}", flush=True)
+
+
 def compare_with_tenth(yelt, designs, runs):
     print(f"\nAgainst a tenth of the size (goal: {LARGEST_GROWTH:.0f} times as long)")
     print(f"{'':18}{'whole':>9}{'tenth':>10}{'ratio':>7}")
@@ -88,6 +99,7 @@ def main():
                    for name, size in SIZES.items()}
         compare_with_reference(arguments.yelt, designs, arguments.runs)
         compare_with_tenth(arguments.yelt, designs, arguments.runs)
+        compare_with_plain(arguments.yelt, designs, arguments.runs)
 
 
 if __name__ == "__main__":
