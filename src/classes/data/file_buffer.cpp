@@ -58,9 +58,23 @@ bool IsReadable(NodeKind kind) {
 }  // namespace
 
 void FileBuffer::FormatValue(const ParamValue& value, ValueType type, std::string& text) {
+    std::string scratch;
+    text += ValueText(value, type, scratch);
+}
+
+std::string_view FileBuffer::ValueText(const ParamValue& value, ValueType type, std::string& scratch) {
     const bool hasText = type != ValueType::None && type <= ValueType::Node;
-    if (!hasText && !std::holds_alternative<std::monostate>(value)) return;
-    std::visit([&text](const auto& stored) { text += TextOf(stored); }, value);
+    if (!hasText && !std::holds_alternative<std::monostate>(value)) return {};
+    return std::visit(
+        [&scratch](const auto& stored) -> std::string_view {
+            if constexpr (std::is_same_v<decltype(TextOf(stored)), std::string>) {
+                scratch = TextOf(stored);
+                return scratch;
+            } else {
+                return TextOf(stored);
+            }
+        },
+        value);
 }
 
 Ref<VIR> FileBuffer::CreateObjectOfKind(NodeKind kind, int id) {

@@ -24,6 +24,8 @@ public:
 
     // Appends the value's text. An absent value reads "0".
     static void FormatValue(const ParamValue& value, ValueType type, std::string& text);
+    // The value's text, as FormatValue has it. A number is spelled in `scratch`, and other texts are not copied.
+    static std::string_view ValueText(const ParamValue& value, ValueType type, std::string& scratch);
 
     // A blank node for a reader to fill, or none for a kind that readers do not know.
     Ref<VIR> CreateObjectOfKind(NodeKind kind, int id);

@@ -1,14 +1,12 @@
 #include "classes/data/xml_buffer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace yelt {
 namespace {
 
 using namespace std::string_view_literals;
-
-// The export of a large module is several times the size of its tree, so it is never held whole.
-constexpr std::size_t flushSize = 1 << 16;
 
 constexpr bool IsXMLCharacter(char32_t code) {
     return code == '\t' || code == '\n' || (code >= ' ' && code < 0xD800) || (code >= 0xE000 && code < 0xFFFE) ||
@@ -40,62 +38,93 @@ std::string_view ReferenceFor(char character) {
     }
 }
 
-// XML has no way to write some bytes, not even a reference. They get the escape of a Verilog string.
-void AppendEscaped(std::string& xml, std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = CharacterLength(text);
-        if (const std::string_view reference = ReferenceFor(text.front()); !reference.empty()) {
-            xml += reference;
-        } else if (length != 0) {
-            xml += text.substr(0, length);
-        } else {
-            const int byte = static_cast<unsigned char>(text.front());
-            Append(xml, '\\', byte / 64, byte / 8 % 8, byte % 8);
-        }
-        text.remove_prefix(std::max<std::size_t>(length, 1));
-    }
-}
+// Whether the byte stands for itself in XML, as most bytes of names and numbers do.
+constexpr bool IsPlain(char byte) { return byte >= ' ' && byte <= '~' && byte != '&' && byte != '<' && byte != '>'; }
 
 }  // namespace
 
-XMLBuffer::XMLBuffer(std::string path) : file(std::move(path)), pending("<VDML xmlns:obj=\"object\">\n") {}
+XMLBuffer::XMLBuffer(std::string path) : file(std::move(path)), pending(new char[capacity]) {
+    Put("<VDML xmlns:obj=\"object\">\n");
+}
 
 bool XMLBuffer::Close() {
-    pending += "</VDML>";
+    Put("</VDML>");
     Flush();
     return file.Close();
 }
 
 void XMLBuffer::WriteParam(std::string_view name, const ParamValue& value, int, ValueType type) {
-    Append(pending, "<param name=\""sv, name, "\">"sv);
-    if (std::holds_alternative<Ref<VIR>>(value)) {
-        pending += '\n';
-        return;
-    }
+    Put("<param name=\""sv);
+    Put(name);
+    Put("\">"sv);
+    if (std::holds_alternative<Ref<VIR>>(value)) return Put("\n"sv);
     if (const auto* text = std::get_if<std::string>(&value)) {
-        AppendEscaped(pending, *text);
+        PutEscaped(*text);
+    } else if (const auto* number = std::get_if<int>(&value); number && type == ValueType::Int) {
+        PutNumber(*number);
     } else if (type != ValueType::Node) {
-        FormatValue(value, type, pending);
+        std::string scratch;
+        Put(ValueText(value, type, scratch));
     }
     EndParam();
 }
 
-void XMLBuffer::WriteObjectRef(int id) { Append(pending, "<LOR IDRef=\""sv, id, "\"></LOR>\n"sv); }
-
-void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
-    Append(pending, "<obj:"sv, VIRBase::KindName(kind), " id=\""sv, id, "\">\n"sv);
+void XMLBuffer::WriteObjectRef(int id) {
+    Put("<LOR IDRef=\""sv);
+    PutNumber(id);
+    Put("\"></LOR>\n"sv);
 }
 
-void XMLBuffer::EndObject(NodeKind kind) { Append(pending, "</obj:"sv, VIRBase::KindName(kind), ">\n"sv); }
+void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
+    Put("<obj:"sv);
+    Put(VIRBase::KindName(kind));
+    Put(" id=\""sv);
+    PutNumber(id);
+    Put("\">\n"sv);
+}
 
-void XMLBuffer::EndParam() {
-    pending += "</param>\n"sv;
-    if (pending.size() >= flushSize) Flush();
+void XMLBuffer::EndObject(NodeKind kind) {
+    Put("</obj:"sv);
+    Put(VIRBase::KindName(kind));
+    Put(">\n"sv);
+}
+
+void XMLBuffer::EndParam() { Put("</param>\n"sv); }
+
+void XMLBuffer::PutLong(std::string_view text) {
+    Flush();
+    if (text.size() <= capacity) return Put(text);
+    file.Write(text);
+}
+
+void XMLBuffer::PutNumber(int number) { Put(Spelling(number).text); }
+
+// XML has no way to write some bytes, not even a reference. They get the escape of a Verilog string.
+void XMLBuffer::PutEscaped(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t plain =
+            static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsPlain) - text.begin());
+        if (plain != 0) {
+            Put(text.substr(0, plain));
+            text.remove_prefix(plain);
+            continue;
+        }
+        const std::size_t length = CharacterLength(text);
+        if (const std::string_view reference = ReferenceFor(text.front()); !reference.empty()) {
+            Put(reference);
+        } else if (length != 0) {
+            Put(text.substr(0, length));
+        } else {
+            const int byte = static_cast<unsigned char>(text.front());
+            Put(Join('\\', byte / 64, byte / 8 % 8, byte % 8));
+        }
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
 }
 
 void XMLBuffer::Flush() {
-    file.Write(pending);
-    pending.clear();
+    file.Write({pending.get(), used});
+    used = 0;
 }
 
 }  // namespace yelt

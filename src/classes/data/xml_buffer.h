@@ -1,6 +1,8 @@
 // The writer of one VDML file.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,10 +29,22 @@ public:
     void EndParam() override;
 
 private:
+    // The export of a large module is several times the size of its tree, so it is never held whole.
+    static constexpr std::size_t capacity = std::size_t{1} << 16;
+
+    void Put(std::string_view text) {
+        if (text.size() > capacity - used) return PutLong(text);
+        std::memcpy(pending.get() + used, text.data(), text.size());
+        used += text.size();
+    }
+    void PutLong(std::string_view text);
+    void PutNumber(int number);
+    void PutEscaped(std::string_view text);
     void Flush();
 
     OutputFile file;
-    std::string pending;
+    std::unique_ptr<char[]> pending;
+    std::size_t used = 0;
 };
 
 }  // namespace yelt
