@@ -302,6 +302,8 @@ public:
     DataType GetType() const override;
     Value GetValue(const DataType& context) const override;
 
+    // The value of a small decimal number that fits its size with a bit to spare, which most literals are.
+    std::optional<std::uint32_t> GetPlainValue() const;
     // One of 0, 1, x and z for each bit, the highest first.
     std::string GetBits() const;
     bool HasX() const;

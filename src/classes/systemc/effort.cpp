@@ -19,6 +19,15 @@ int depth = 0;
 std::size_t deepSteps = 0;
 std::unordered_map<const VIR_Expression*, DataType> operandTypes;
 
+bool keepsFacts = false;
+std::unordered_map<const VIR_Expression*, DataType> knownTypes;
+
+// Clearing would keep the buckets, and go through all of them each time.
+template <class Facts>
+void Forget(Facts& facts) {
+    if (!facts.empty()) facts = Facts();
+}
+
 }  // namespace
 
 void GiveUp(const VIR& construct) {
@@ -45,7 +54,7 @@ Evaluation::Evaluation(const VIR_Expression& expression) {
 Evaluation::~Evaluation() {
     if (--depth != 0) return;
     deepSteps = 0;
-    ForgetOperandTypes();
+    Forget(operandTypes);
 }
 
 DataType OperandType(const VIR_Expression& operand) {
@@ -58,9 +67,24 @@ DataType OperandType(const VIR_Expression& operand) {
     return type;
 }
 
-void ForgetOperandTypes() {
-    // Clearing would keep the buckets, and go through all of them each time.
-    if (!operandTypes.empty()) operandTypes = decltype(operandTypes)();
+void ForgetFacts() {
+    Forget(operandTypes);
+    Forget(knownTypes);
+}
+
+void KeepFacts(bool keep) {
+    keepsFacts = keep;
+    ForgetFacts();
+}
+
+const DataType* KnownType(const VIR_Expression& expression) {
+    if (!keepsFacts) return nullptr;
+    const auto known = knownTypes.find(&expression);
+    return known == knownTypes.end() ? nullptr : &known->second;
+}
+
+void NoteType(const VIR_Expression& expression, const DataType& type) {
+    if (keepsFacts && !HasGivenUp()) knownTypes.emplace(&expression, type);
 }
 
 }  // namespace yelt

@@ -31,7 +31,13 @@ private:
 
 // The type of an operand. Every level of a deep expression asks for it, so it is remembered during the evaluation.
 DataType OperandType(const VIR_Expression& operand);
-// For when parameters change their meaning.
-void ForgetOperandTypes();
+
+// Facts about expressions that the writing of the classes asks for again and again. They are kept from the time that
+// the marking has settled them, for as long as the parameters keep their meaning.
+void KeepFacts(bool keep);
+// For when parameters change their meaning. It forgets the types of operands too.
+void ForgetFacts();
+const DataType* KnownType(const VIR_Expression& expression);
+void NoteType(const VIR_Expression& expression, const DataType& type);
 
 }  // namespace yelt

@@ -161,6 +161,9 @@ Value TruthOf(const VIR_Expression& expression) { return Truth(OwnValue(expressi
 Value CountOf(const VIR_Expression& expression) {
     const Evaluation evaluation(expression);
     if (evaluation.IsAbandoned()) return Literal(1);
+    // Such a number is an exact int of either sign.
+    const auto* number = IsExactly<VIR_Number>(&expression) ? &Cast<VIR_Number>(expression) : nullptr;
+    if (const auto plain = number ? number->GetPlainValue() : std::nullopt) return Literal(*plain);
     return AsCount(ForEitherSign(expression.GetType(), [&](const DataType& type) {
         Value value = expression.GetValue(type);
         value.mayOverflow = false;

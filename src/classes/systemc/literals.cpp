@@ -121,20 +121,20 @@ Value ValueOfBits(const std::string& bits, NumberBase base, const DataType& cont
     return Exact(std::move(value), context);
 }
 
-// Most literals are small decimal numbers that fit their size with a bit to spare, and need no work on bits.
-std::optional<std::uint32_t> PlainValue(const VIRBase_Number& number) {
-    if (number.GetBase() != VR_DECIMAL_BASE || number.GetSign() == VR_MINUS_UB) return std::nullopt;
-    const std::string& digits = number.GetDigits();
+}  // namespace
+
+// Such literals need no work on bits.
+std::optional<std::uint32_t> VIR2SystemC_Number::GetPlainValue() const {
+    if (GetBase() != VR_DECIMAL_BASE || GetSign() == VR_MINUS_UB) return std::nullopt;
+    const std::string& digits = GetDigits();
     const char* end = digits.data() + digits.size();
     std::uint32_t value = 0;
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    const int size = SizeOf(number);
+    const int size = SizeOf(*this);
     const int width = size == 0 ? unsizedWidth : std::min(size, unsizedWidth);
-    if (stop != end || error != std::errc() || value >> (width - 1) != 0) return std::nullopt;
+    if (size > widestVector || stop != end || error != std::errc() || value >> (width - 1) != 0) return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 Value Magnitude(const std::string& bits, NumberBase base) {
     const std::size_t significant = bits.size() - std::min(bits.find('1'), bits.size());
@@ -174,7 +174,7 @@ bool VIR2SystemC_Number::HasZ() const { return GetDigits().find_first_of("zZ?") 
 
 Value VIR2SystemC_Number::GetValue(const DataType& context) const {
     if (SizeOf(*this) > widestVector) return Refusal("Number is too wide!");
-    if (const auto plain = PlainValue(*this)) return Literal(*plain);
+    if (const auto plain = GetPlainValue()) return Literal(*plain);
     Value value = ValueOfBits(GetBits(), GetBase(), context, GetType().isSigned);
     if (GetSign() != VR_MINUS_UB) return value;
     if (!value.isPrefixed) return Negated(std::move(value), context);

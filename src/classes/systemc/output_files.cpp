@@ -135,6 +135,7 @@ void EmitTraces(Output& out, const VIR_ModuleDeclaration& top) {
 }  // namespace
 
 void VIR2SystemC_SourceText::Prepare() {
+    KeepFacts(false);
     std::vector<VIR_ModuleDeclaration*> modules;
     finestPrecision = TimeExponent(100, VR_S_TB);
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
@@ -149,6 +150,7 @@ void VIR2SystemC_SourceText::Prepare() {
     NameDescriptions(GetDescriptionList());
     SurveyInstances(modules);
     if (!HasGivenUp()) MarkDesign(modules);
+    KeepFacts(true);
 
     NameList stems;
     if (const VIR_ModuleDeclaration* top = FindTopModule(GetDescriptionList()))

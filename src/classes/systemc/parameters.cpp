@@ -99,7 +99,7 @@ void ParameterBinding::Bind(bool keepsTemplateParameters) {
     for (std::size_t index = 0; index < bindings.size(); ++index)
         std::swap(module->parameters[index]->binding, bindings[index]);
     saved = std::move(bindings);
-    ForgetOperandTypes();
+    ForgetFacts();
     if (!saved.empty()) wasBound = std::exchange(module->isBound, true);
 }
 
@@ -108,7 +108,7 @@ ParameterBinding::~ParameterBinding() {
         module->parameters[index]->binding = std::move(saved[index]);
     if (saved.empty()) return;
     module->isBound = wasBound;
-    ForgetOperandTypes();
+    ForgetFacts();
 }
 
 bool SuitsTemplate(const TypedValue& definition) {

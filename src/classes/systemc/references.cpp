@@ -318,7 +318,14 @@ Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int mo
     return width;
 }
 
-DataType VIR2SystemC_IdExpression::GetType() const { return Reference(Cast<VIR_IdExpression>(*this)).GetType(); }
+DataType VIR2SystemC_IdExpression::GetType() const {
+    // The width of a select takes the most work to find.
+    const bool isKept = GetKind() != NodeKind::IdExpression;
+    if (const DataType* known = isKept ? KnownType(*this) : nullptr) return *known;
+    DataType type = Reference(Cast<VIR_IdExpression>(*this)).GetType();
+    if (isKept) NoteType(*this, type);
+    return type;
+}
 
 Value VIR2SystemC_IdExpression::GetValue(const DataType& context) const {
     const Reference reference(Cast<VIR_IdExpression>(*this));
