@@ -123,10 +123,18 @@ public:
     // Writes one VDML file for each module and primitive, beside the input that it came from.
     void ExportXML();
 
+    // The design's own name, which no other node has.
+    const std::string* GetName() const override { return name ? &*name : nullptr; }
+    void SetName(const std::string& text) override { name = text; }
+
     static constexpr auto Fields() { return std::tuple{Field{"description_list", &Self::description_list}}; }
+
+protected:
+    void CopyFields(VIR& copy) const override;
 
 private:
     Ref<VIR_List<VIR_Declaration>> description_list;
+    std::optional<std::string> name;
 };
 
 class VIRCodeGen_SourceText : public VIRBase_SourceText {

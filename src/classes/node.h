@@ -46,8 +46,8 @@ public:
     }
 
     // The name of the node itself, which only the design root has. Verilog's names are identifier nodes.
-    const std::string* GetName() const { return nodeName.get(); }
-    virtual void SetName(const std::string& text) { nodeName = std::make_unique<std::string>(text); }
+    virtual const std::string* GetName() const { return nullptr; }
+    virtual void SetName(const std::string&) {}
 
     virtual bool CompareFields(const VIR&) const { return true; }
     virtual void WriteFields(FileBuffer& buffer) const;
@@ -69,7 +69,6 @@ public:
 protected:
     VIRBase() = default;
 
-    std::unique_ptr<std::string> nodeName;
     const std::string* fileName = nullptr;
     int line = 0;
     int id = nextId++;

@@ -19,10 +19,7 @@ Ref<VIR> VIR::Clone() const {
     return copy;
 }
 
-void VIR::CopyFields(VIR& copy) const {
-    if (nodeName) copy.nodeName = std::make_unique<std::string>(*nodeName);
-    copy.SetSourceLocation(GetLocation());
-}
+void VIR::CopyFields(VIR& copy) const { copy.SetSourceLocation(GetLocation()); }
 
 bool VIR::Equals(const VIR& other) const {
     if (kind != other.kind && !(Is<VIR_Identifier>(this) && Is<VIR_Identifier>(&other))) return false;
@@ -55,6 +52,11 @@ void ListNode::ForEachChild(FunctionRef<void(VIR&)> visit) const {
 void ListNode::CopyFields(VIR& copy) const {
     VIR::CopyFields(copy);
     for (const NodeRef& element : elements) Cast<ListNode>(copy).elements.push_back(element.get()->Clone());
+}
+
+void VIRBase_SourceText::CopyFields(VIR& copy) const {
+    DataLayer::CopyFields(copy);
+    if (name) copy.SetName(*name);
 }
 
 void VIRCodeGen_ModuleDeclaration::CopyFields(VIR& copy) const {
