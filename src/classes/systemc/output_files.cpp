@@ -85,7 +85,7 @@ void EmitHeader(Output& out, VIR_Declaration& description, const std::string& gu
     out.Add("\n#endif\n");
     if (!module) return;
     std::string includes;
-    for (const std::string& stem : module->text.instanceHeaders) Append(includes, "#include \"", stem, ".h\"\n");
+    for (const std::string_view stem : module->text.instanceHeaders) Append(includes, "#include \"", stem, ".h\"\n");
     module->text.usesGateHeader = module->text.usesGateHeader || UsesGateHeader(out, includePosition);
     out.Insert(includePosition, Join(includes, module->text.usesGateHeader ? gateInclude : ""));
 }

@@ -230,7 +230,7 @@ void VIR2SystemC_EventControl::EmitDefinitions(Output& out, EmitMode, int indent
     CollectEvents(events);
     out.Indented(indent, "wait(");
     const char* separator = "";
-    for (const std::string& event : events) out.Add(std::exchange(separator, " | "), event);
+    for (const std::string_view event : events) out.Add(std::exchange(separator, " | "), event);
     out.Add(events.IsEmpty() ? "sc_event()" : "", ");\n");
 }
 
