@@ -21,11 +21,24 @@ std::unordered_map<const VIR_Expression*, DataType> operandTypes;
 
 bool keepsFacts = false;
 std::unordered_map<const VIR_Expression*, DataType> knownTypes;
+std::unordered_map<const VIR_Expression*, Width> knownWidths;
 
 // Clearing would keep the buckets, and go through all of them each time.
 template <class Facts>
 void Forget(Facts& facts) {
     if (!facts.empty()) facts = Facts();
+}
+
+template <class Fact>
+const Fact* Find(const std::unordered_map<const VIR_Expression*, Fact>& facts, const VIR_Expression& expression) {
+    if (!keepsFacts) return nullptr;
+    const auto known = facts.find(&expression);
+    return known == facts.end() ? nullptr : &known->second;
+}
+
+template <class Fact>
+void Note(std::unordered_map<const VIR_Expression*, Fact>& facts, const VIR_Expression& expression, const Fact& fact) {
+    if (keepsFacts && !HasGivenUp()) facts.emplace(&expression, fact);
 }
 
 }  // namespace
@@ -70,6 +83,7 @@ DataType OperandType(const VIR_Expression& operand) {
 void ForgetFacts() {
     Forget(operandTypes);
     Forget(knownTypes);
+    Forget(knownWidths);
 }
 
 void KeepFacts(bool keep) {
@@ -77,14 +91,12 @@ void KeepFacts(bool keep) {
     ForgetFacts();
 }
 
-const DataType* KnownType(const VIR_Expression& expression) {
-    if (!keepsFacts) return nullptr;
-    const auto known = knownTypes.find(&expression);
-    return known == knownTypes.end() ? nullptr : &known->second;
-}
+const DataType* KnownType(const VIR_Expression& expression) { return Find(knownTypes, expression); }
 
-void NoteType(const VIR_Expression& expression, const DataType& type) {
-    if (keepsFacts && !HasGivenUp()) knownTypes.emplace(&expression, type);
-}
+void NoteType(const VIR_Expression& expression, const DataType& type) { Note(knownTypes, expression, type); }
+
+const Width* KnownWidth(const VIR_Expression& part) { return Find(knownWidths, part); }
+
+void NoteWidth(const VIR_Expression& part, const Width& width) { Note(knownWidths, part, width); }
 
 }  // namespace yelt

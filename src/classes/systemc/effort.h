@@ -39,5 +39,8 @@ void KeepFacts(bool keep);
 void ForgetFacts();
 const DataType* KnownType(const VIR_Expression& expression);
 void NoteType(const VIR_Expression& expression, const DataType& type);
+// Of a part select.
+const Width* KnownWidth(const VIR_Expression& part);
+void NoteWidth(const VIR_Expression& part, const Width& width);
 
 }  // namespace yelt

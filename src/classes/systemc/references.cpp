@@ -32,6 +32,8 @@ Value LastOffset(const Width& width) { return Offset(VR_MINUS_UB, WidthValue(wid
 Value BoundOf(const VIR_Expression& bound) {
     const Evaluation evaluation(bound);
     if (evaluation.IsAbandoned()) return Literal(1);
+    const auto* number = IsExactly<VIR_Number>(&bound) ? &Cast<VIR_Number>(bound) : nullptr;
+    if (const auto plain = number ? number->GetPlainValue() : std::nullopt) return Literal(*plain);
     const DataType type = bound.GetType();
     if (type.isReal || type.width.least < 32 || !type.signedIf.empty()) return CountOf(bound);
     Value value = bound.GetValue(type);
@@ -153,6 +155,13 @@ std::string_view Reference::GetProblem() const {
 }
 
 Width Reference::PartWidth() const {
+    if (const Width* known = KnownWidth(*part)) return *known;
+    Width width = MeasurePart();
+    NoteWidth(*part, width);
+    return width;
+}
+
+Width Reference::MeasurePart() const {
     const int most = storage.type.width.most;
     if (part->GetSelectOperator() == VR_COLON_RSOP) {
         const Value msb = CountOf(*part->GetMsb());

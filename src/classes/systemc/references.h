@@ -68,6 +68,7 @@ private:
     void Resolve();
     void FindSelects();
     Width PartWidth() const;
+    Width MeasurePart() const;
     bool IsInside(const Value& index, const Value& position, const Axis& axis) const;
 
     const VIR_IdExpression* last = nullptr;
