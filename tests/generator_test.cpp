@@ -282,6 +282,19 @@ TEST(GeneratedText, ParametersOfATemplate) {
              {"a defparam wins", instance("m #(4) u(); defparam u.A = 6;"), {"\tm<6,0x0f,3>\tu;\n"}}});
 }
 
+TEST(GeneratedText, WidthsOfATemplate) {
+    const auto wire = [](const std::string& range) {
+        return "module m #(parameter W = 4, L = 1) (input [W-1:0] a); wire " + range +
+               " x = a; endmodule module top; m u(4'd3); m #(8, 2) v(8'd3); endmodule";
+    };
+    ExpectDesigns({}, {{"a bound less one cancels the one that a span adds", wire("[W-1:0]"), {"sc_uint<W> >\tx;"}},
+                       {"a lower bound of one cancels it too", wire("[W:1]"), {"sc_uint<W> >\tx;"}},
+                       {"another amount stays", wire("[W-2:0]"), {"sc_uint<W - 2 + 1> >\tx;"}},
+                       {"a lower bound that is no literal", wire("[W-1:L]"), {"sc_uint<W - 1 - L + 1> >\tx;"}},
+                       {"a sum in the upper bound", wire("[W+L-1:0]"), {"sc_uint<(W + L)> >\tx;"}},
+                       {"an ascending range", wire("[0:W-1]"), {"sc_uint<W> >\tx;"}}});
+}
+
 TEST(GeneratedText, ParametersWithoutTemplates) {
     ExpectDesigns({"-p"},
                   {{"all are constants, and the definitions leave the header",

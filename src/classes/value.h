@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "classes/enumerations.h"
@@ -13,19 +15,48 @@ namespace yelt {
 // Holds every 64-bit value, signed or not.
 __extension__ using Integer = __int128;
 
-// A number of bits or words. One that depends on template parameters is known only by its bounds.
-struct Width {
+// A number of bits or words: a number, or a term over C++ constant expressions that the instance of a class
+// template decides. Such a width is known only by its bounds. A term simplifies as it is built and is printed once.
+class Width {
+public:
     static constexpr int unbounded = 1 << 30;
-    static Width Of(int count) { return {std::to_string(count), count, count}; }
+
+    Width() = default;
+    static Width Of(int count);
+    // A C++ constant expression of template parameters, whose operator that binds last is `outermost`.
+    static Width Expression(std::string text, int least, int most, OperatorType outermost = VR_NONE_UNARY);
+    // A stand-in that stops the C++ compiler. It counts as `least` to `most` bits, so that the rest goes on.
+    static Width Refused(std::string_view reason, int least = 1, int most = 1);
 
     bool IsKnown() const { return least == most; }
     bool Is(int count) const { return least == count && most == count; }
     bool IsNarrow() const { return most <= 64; }
+    // Written as a number, rather than as an expression that is the same in every instance.
+    bool IsNumber() const { return term == nullptr; }
+    bool IsRefused() const;
+    // The C++ constant expression.
+    std::string Text() const;
+    // The same term, so that C++ sees the same type in it.
+    bool operator==(const Width& other) const;
+    bool operator!=(const Width& other) const { return !(*this == other); }
 
-    std::string text = "1";  // a C++ constant expression
     int least = 1;
     int most = 1;
-    bool isMaximum = false;  // the text is one call of yelt::max
+
+private:
+    struct Term;
+    friend Width Widest(const Width& one, const Width& other);
+    friend Width Sum(const Width& one, const Width& other);
+    friend Width Product(const Width& count, const Width& width);
+    friend Width Greatest(const Width& width, int count);
+
+    Width(std::shared_ptr<const Term> term, int least, int most);
+    static Width Computed(Term term, std::int64_t least, std::int64_t most);
+    const std::vector<Width>& Arguments() const;
+    bool Includes(const Width& other) const;
+    std::string OperandText(OperatorType op) const;
+
+    std::shared_ptr<const Term> term;  // none for a number, which is `least`
 };
 
 struct DataType {
@@ -60,6 +91,21 @@ struct ValueRange {
     bool mayBeNegative = false;
 };
 
+// What a text is, where its printing depends on it.
+enum class ValueKind : std::uint8_t {
+    Computed,
+    Literal,  // a number
+    Cast,     // a functional cast, `type(operand)`
+    Refusal,  // a stand-in that stops the C++ compiler
+};
+
+// Of a sum or a difference whose right operand is a literal.
+struct Addend {
+    std::size_t length = 0;                  // of the text of the left operand, as the sum encloses it
+    OperatorType outermost = VR_NONE_UNARY;  // of the left operand, as the sum encloses it
+    Integer amount = 0;                      // the literal, negated after a minus
+};
+
 // C++ text for a Verilog value of some type. The text agrees with the value in all the bits of that type and may
 // hold anything above them. Most operators need no more, so a conversion is written only where one does.
 struct Value {
@@ -72,7 +118,9 @@ struct Value {
     bool isPrefixed = false;                 // begins with a unary operator
     OperatorType outermost = VR_NONE_UNARY;  // the binary operator that binds last
     std::optional<Integer> known{};          // the Verilog value, where it is the same in every instance
-    std::string objectWidth{};               // of a SystemC integer
+    std::optional<Width> objectWidth{};      // of a SystemC integer
+    ValueKind kind = ValueKind::Computed;
+    std::optional<Addend> addend{};
 };
 
 // How the generated code holds a value.

@@ -39,10 +39,16 @@ std::string_view OperatorText(OperatorType op) {
 
 // Verilog and C++ rank their operators differently, so only a chain of one operator goes without parentheses.
 Value Infix(OperatorType op, Value left, const Value& right, Form form) {
-    if (left.outermost != VR_NONE_UNARY && left.outermost != op) left.text = Enclosed(left);
+    const bool enclosesLeft = left.outermost != VR_NONE_UNARY && left.outermost != op;
+    if (enclosesLeft) left.text = Enclosed(left);
+    std::optional<Addend> addend;
+    if ((op == VR_PLUS_UB || op == VR_MINUS_UB) && right.kind == ValueKind::Literal && right.known)
+        addend = {left.text.size(), enclosesLeft ? VR_NONE_UNARY : left.outermost,
+                  op == VR_MINUS_UB ? -*right.known : *right.known};
     Append(left.text, OperatorText(op), right.outermost == VR_NONE_UNARY ? right.text : Enclosed(right));
     Value result{std::move(left.text), form, {1}};
     result.outermost = op;
+    result.addend = addend;
     result.isConstexpr = left.isConstexpr && right.isConstexpr;
     return result;
 }
@@ -200,7 +206,7 @@ Value RealInfix(OperatorType op, Value left, const Value& right) {
 // A big integer grows by what it is shifted.
 Value BigAmount(Value amount, Integer greatest, const DataType& context) {
     if (greatest <= context.width.least || greatest < 256) return amount;
-    return {Join("yelt::at_most(", amount.text, ", ", context.width.text, ')'), Form::Int};
+    return {Join("yelt::at_most(", amount.text, ", ", context.width.Text(), ')'), Form::Int};
 }
 
 Value ShiftLeft(OperatorType op, Value left, const Value& amount, Integer greatest, const DataType& context) {
@@ -261,7 +267,7 @@ Value Invert(Value operand, const DataType& context) {
     // SystemC inverts a bit, a concatenation or a big integer within its own width.
     const Form carrier = Carrier(operand.form);
     if (IsBig(operand.form)) {
-        if (operand.objectWidth != context.width.text) operand = AsObject(operand, context);
+        if (operand.objectWidth != context.width) operand = AsObject(operand, context);
         range = RangeOf(Form::BigResult);
     } else if (operand.form == Form::Bit || carrier == Form::Mixed || !Suffices(carrier, range, context)) {
         operand = Widened(std::move(operand), context);
@@ -431,7 +437,7 @@ Value Reduce(OperatorType op, Value operand, const DataType& type) {
     if (operand.isConstexpr && bits.width.IsNarrow())
         return ReduceConstant(op, Reinterpret(std::move(operand), bits), bits);
     const bool isOwnWidth =
-        operand.objectWidth == type.width.text || operand.form == Form::ScUintRange || operand.form == Form::ScIntRange;
+        operand.objectWidth == type.width || operand.form == Form::ScUintRange || operand.form == Form::ScIntRange;
     // SystemC reduces a negative big integer by its magnitude.
     if (!isOwnWidth || (operand.form == Form::ScBig && type.isSigned)) operand = AsObject(operand, bits);
     return Atom(Join(operand.text, ReductionText(op)), Form::Bool, Unsigned(1));

@@ -98,7 +98,7 @@ std::string ConcatenationName(const VIR_Concatenation& concatenation) {
         if (const auto* part = As<VIR_IdVectored>(element))
             Append(text, '_', piece(*part->GetMsb()), '_', piece(*part->GetLsb()), '_');
         if (element->GetKind() == NodeKind::Number)
-            Append(text, "B_", element->GetType().width.text, '_', Cast<VIR_Number>(*element).GetDigits(), '_');
+            Append(text, "B_", element->GetType().width.Text(), '_', Cast<VIR_Number>(*element).GetDigits(), '_');
     }
     return AsName(text + "_concat");
 }
@@ -170,7 +170,7 @@ AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const
     const bool mustLast = place.hasVariableIndex && !pause.empty();
     if (place.receiver == Receiver::Signal || !bits->isInside || !HasSelectOperators(target.storage.holder) ||
         mustLast) {
-        place.text = Join(Specialized("yelt::bits", bits->width.text), '(', place.text, ", ", bits->low.text, ')');
+        place.text = Join(Specialized("yelt::bits", bits->width.Text()), '(', place.text, ", ", bits->low.text, ')');
         place.storage = VectorStorageFor(Unsigned(bits->width), isFourState);
         place.receiver = Receiver::Signal;
     } else if (bits->isSingleBit) {
@@ -268,7 +268,7 @@ void AssignmentWriter::Distribute(VIR_Concatenation& target, const std::string& 
         const DataType type = Unsigned(bits.width);
         if (storage.IsFourState()) {
             Write(parts[index],
-                  Source(Join(Specialized("yelt::select", bits.width.text), '(', text, ", ", bits.low.text, ')'),
+                  Source(Join(Specialized("yelt::select", bits.width.Text()), '(', text, ", ", bits.low.text, ')'),
                          {type, Holder::LogicVector}));
         } else {
             Write(parts[index], Source(TypedValue{type, SelectBits(ReadStored(text, storage), storage.type, bits)}));

@@ -24,8 +24,8 @@ struct Element {
 Width CountWidth(const VIR_Expression& count) {
     const Value value = CountOf(count);
     if (!value.isConstexpr || (value.known && (*value.known < 0 || *value.known > widestVector)))
-        return {Refusal("Replication count must be a constant!").text};
-    if (!value.known) return {value.text, 0, widestVector};
+        return Width::Refused("Replication count must be a constant!");
+    if (!value.known) return Width::Expression(value.text, 0, widestVector, value.outermost);
     return Width::Of(static_cast<int>(*value.known));
 }
 
@@ -87,7 +87,7 @@ std::string CommaOperand(const Element& element) {
     if (value.form == Form::Bool && Is<VIR_IdExpression>(element.expression) && !value.isConstexpr)
         return Join("sc_uint<1>((int)", value.text, ')');
     const bool isOwnWidth =
-        value.objectWidth == element.type.width.text && !(value.form == Form::ScBig && element.type.isSigned);
+        value.objectWidth == element.type.width && !(value.form == Form::ScBig && element.type.isSigned);
     const bool isSelect = value.form >= Form::Bit && value.form <= Form::Concatenation;
     return isOwnWidth || isSelect ? value.text : AsObject(value, Unsigned(element.type.width)).text;
 }
@@ -129,7 +129,7 @@ DataType VIR2SystemC_Concatenation::GetType() const {
         for (; index < size && GetExps()->GetItem(index) == element; ++index) ++copies;
         const Width own = OperandType(*element).width;
         width = Sum(width, copies == 1 ? own : Product(Width::Of(copies), own));
-        if (width.text.size() > longestWidthText) GiveUp(Cast<VIR_Concatenation>(*this));
+        if (!width.IsKnown() && width.Text().size() > longestWidthText) GiveUp(Cast<VIR_Concatenation>(*this));
         if (HasGivenUp()) return {};
     }
     if (GetReplication()) width = Product(CountWidth(*GetReplication()), width);
@@ -144,7 +144,7 @@ Value VIR2SystemC_Concatenation::GetBits(bool isOnlyStored) const {
         return Refusal("Parametric Replication is not supported in this case");
     }
     const DataType type = GetType();
-    if (type.width.text[0] == '\n') return {type.width.text, Form::Int, {1}, true};
+    if (type.width.IsRefused()) return {type.width.Text(), Form::Int, {1}, true};
     const std::vector<Element> elements = ElementsOf(GetExps());
     if (elements.empty() || HasGivenUp()) return Literal(0);
     if (GetReplication()) return Repeated(elements[0], CountWidth(*GetReplication()), type.width);

@@ -65,10 +65,11 @@ Value Cut(const Value& value, const DataType& type) {
         return Called(ScalarName(*scalar), value, *scalar, RangeOf(type));
     if (value.known && value.isConstexpr) return Literal(*value.known);
     if (value.isConstexpr && type.isSigned && type.width.IsNarrow()) {
-        return Called(Specialized("yelt::cut_signed", type.width.text), value, Form::Int64, RangeOf(type));
+        return Called(Specialized("yelt::cut_signed", type.width.Text()), value, Form::Int64, RangeOf(type));
     }
     if (value.isConstexpr && !type.isSigned && (type.width.IsNarrow() || !value.range.mayBeNegative)) {
-        return Called(Specialized("yelt::cut", type.width.text), value, Form::UInt64, {std::min(type.width.most, 64)});
+        return Called(Specialized("yelt::cut", type.width.Text()), value, Form::UInt64,
+                      {std::min(type.width.most, 64)});
     }
     return AsObject(value, type);
 }
@@ -167,6 +168,7 @@ Value Literal(Integer value) {
         literal.form = Form::Int;
     }
     literal.isExact = literal.isConstexpr = true;
+    literal.kind = ValueKind::Literal;
     literal.isPrefixed = value < 0;
     literal.known = value;
     return literal;
@@ -180,7 +182,7 @@ Value Refusal(std::string_view reason) {
 
 Value Atom(std::string text, Form form, const DataType& type) {
     Value value{std::move(text), form, RangeOf(type), true};
-    if (form == Form::ScUint || form == Form::ScInt || form == Form::ScBig) value.objectWidth = type.width.text;
+    if (form == Form::ScUint || form == Form::ScInt || form == Form::ScBig) value.objectWidth = type.width;
     return value;
 }
 
@@ -288,9 +290,9 @@ Value Choose(const Value& condition, Value one, Value other, const DataType& con
     ValueRange range{std::max(one.range.bits, other.range.bits), one.range.mayBeNegative || other.range.mayBeNegative};
     bool isExact = one.isExact && other.isExact;
     // The branches of ?: must have one type, or both be scalars.
-    const bool areAlike = one.form == other.form &&
-                          (IsScalar(one.form) || (!one.objectWidth.empty() && one.objectWidth == other.objectWidth &&
-                                                  one.range.mayBeNegative == other.range.mayBeNegative));
+    const bool areAlike =
+        one.form == other.form && (IsScalar(one.form) || (one.objectWidth && one.objectWidth == other.objectWidth &&
+                                                          one.range.mayBeNegative == other.range.mayBeNegative));
     Form form = one.form;
     if (context.isReal) {
         for (Value* branch : {&one, &other}) {

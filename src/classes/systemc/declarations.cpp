@@ -57,7 +57,7 @@ Axis MeasureAxis(Bounds bounds, const Extremes& spans, bool isDimension) {
     Value lsb = CountOf(*bounds.lsb);
     const bool isKnown = msb.known && lsb.known;
     if (!isKnown && spans.least < 0 && spans.greatest > 0)
-        return {{Refusal("Range ascends in one instance and descends in another!").text}, lsb};
+        return {Width::Refused("Range ascends in one instance and descends in another!"), lsb};
     const bool isNotedEitherWay = spans.least < 0 || spans.greatest > 0;
     const bool ascends = isKnown ? *msb.known < *lsb.known : isNotedEitherWay ? spans.least < 0 : msb.known.has_value();
     const bool isNarrow = !isDimension && std::max(spans.greatest, -spans.least) < 64;
@@ -68,7 +68,7 @@ Axis MeasureAxis(Bounds bounds, const Extremes& spans, bool isDimension) {
 
 std::string DimensionsText(const Shape& shape) {
     std::string text;
-    for (const Axis& dimension : shape.dimensions) Append(text, '[', dimension.size.text, ']');
+    for (const Axis& dimension : shape.dimensions) Append(text, '[', dimension.size.Text(), ']');
     return text;
 }
 
@@ -88,7 +88,7 @@ Shape VIR2SystemC_Declaration::MeasureShape() const {
     const auto spanAt = [&](std::size_t axis) { return axis < spans.size() ? spans[axis] : Extremes(); };
     Shape measured{{{}, written.isSigned}, {{}, Literal(0)}, {}};
     if (!CanFollow(Cast<VIR_Declaration>(*this)) || std::exchange(isBeingMeasured, true))
-        return {Unsigned(Width{Refusal("Range must be constant!").text}), measured.bits, {}};
+        return {Unsigned(Width::Refused("Range must be constant!")), measured.bits, {}};
     if (written.keyword == VR_INTEGER_VARIABLE) {
         measured.type = Signed(32);
     } else if (written.keyword == VR_TIME_VARIABLE) {

@@ -266,7 +266,7 @@ std::string TextArgument(const VIR_Expression& expression) {
     Value value = OwnValue(expression);
     const DataType bits = Unsigned(expression.GetType().width);
     if (value.form == Form::Real) value = Rounded(value);
-    return Join("yelt::text(", value.objectWidth == bits.width.text ? value.text : AsObject(value, bits).text, ')');
+    return Join("yelt::text(", value.objectWidth == bits.width ? value.text : AsObject(value, bits).text, ')');
 }
 
 }  // namespace yelt

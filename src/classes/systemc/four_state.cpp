@@ -40,13 +40,13 @@ std::string QuotedBits(const std::string& bits) {
 }
 
 std::string Constructed(const Width& width, const std::string& argument) {
-    return Join(Specialized("sc_lv", width.text), '(', argument, ')');
+    return Join(Specialized("sc_lv", width.Text()), '(', argument, ')');
 }
 
 std::string Resized(const std::string& text, const Storage& source, const DataType& context) {
     if (source.holder == Holder::LogicVector && AreEqual(source.type.width, context.width)) return text;
     const bool repeatsTopBit = source.type.isSigned && context.isSigned;
-    return Join(Specialized("yelt::logic", repeatsTopBit ? context.width.text + ", true" : context.width.text), '(',
+    return Join(Specialized("yelt::logic", repeatsTopBit ? context.width.Text() + ", true" : context.width.Text()), '(',
                 text, ')');
 }
 
@@ -71,7 +71,7 @@ std::string ConcatenationVector(const VIR_Concatenation& concatenation, const Da
     }
     if (std::all_of(elements.begin(), elements.end(),
                     [&](const VIR_Expression* element) { return element == first; })) {
-        return Join("yelt::fill<", Specialized("sc_lv", type.width.text), " >(",
+        return Join("yelt::fill<", Specialized("sc_lv", type.width.Text()), " >(",
                     LogicVector(*first, first->GetType()).text, ')');
     }
     std::string parts;
@@ -91,7 +91,7 @@ std::pair<std::string, Storage> ReadFourStates(const VIR_Expression& expression)
     if (!reference.SelectsBits()) return {reference.ReadText(), reference.storage};
     const BitRange bits = reference.GetBits();
     std::string text =
-        Join(Specialized("yelt::select", bits.width.text), '(', reference.ReadText(), ", ", bits.low.text, ')');
+        Join(Specialized("yelt::select", bits.width.Text()), '(', reference.ReadText(), ", ", bits.low.text, ')');
     return {bits.isReversed ? Join("yelt::reversed(", text, ')') : text, {Unsigned(bits.width), Holder::LogicVector}};
 }
 

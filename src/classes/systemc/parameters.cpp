@@ -195,7 +195,7 @@ DataType VIR2SystemC_ParameterDeclaration::TypeAcrossInstances() const {
     const auto most = static_cast<int>(widths.greatest);
     DataType type{Width::Of(most), signs.greatest != 0};
     if (isOperand && widths.least != widths.greatest)
-        type.width = {enclosingModule->names.Shared(cppName + "_width"), 1, std::max(most, 64)};
+        type.width = Width::Expression(enclosingModule->names.Shared(cppName + "_width"), 1, std::max(most, 64));
     if (signs.least == signs.greatest) return type;
     if (isOperand) {
         type.signedIf = enclosingModule->names.Shared(cppName + "_signed");
@@ -249,7 +249,7 @@ std::vector<TemplateParameter> VIR2SystemC_ParameterDeclaration::GetTemplatePara
         {std::string(StoredTypeName(named.value.form)), cppName, AsTemplateArgument(value)}};
     if (!isOverridden || !TakesTypeOfValue()) return parameters;
     if (!named.type.width.IsKnown())
-        parameters.push_back({"int ", named.type.width.text, AsTemplateArgument(own.width.text)});
+        parameters.push_back({"int ", named.type.width.Text(), AsTemplateArgument(own.width.Text())});
     if (!named.type.signedIf.empty())
         parameters.push_back({"bool ", named.type.signedIf,
                               !own.signedIf.empty() ? own.signedIf

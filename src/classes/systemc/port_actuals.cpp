@@ -35,7 +35,7 @@ std::string_view BinarySuffix(OperatorType op) {
 // `separator` follows all but a number, which brings its own.
 std::string OperandFragment(const VIR_Expression& operand, std::string_view separator = {}) {
     if (operand.GetKind() == NodeKind::Number)
-        return Join("B_", operand.GetType().width.text, '_', Cast<VIR_Number>(operand).GetDigits(), '_');
+        return Join("B_", operand.GetType().width.Text(), '_', Cast<VIR_Number>(operand).GetDigits(), '_');
     if (const auto* name = As<VIR_IdExpression>(&operand)) return Join(name->GetNameText(), separator);
     return Join(Is<VIR_BinaryExpression>(&operand)    ? "bin_exp_"
                 : Is<VIR_UnaryExpression>(&operand)   ? "un_exp_"

@@ -40,19 +40,24 @@ Value BoundOf(const VIR_Expression& bound) {
     return CapacityOf(Carrier(value.form)) == type.width.most || value.isExact ? value : CountOf(bound);
 }
 
-std::string SpanText(const Value& upper, const Value& lower) {
+bool IsLiteral(const Value& value, Integer number) { return value.kind == ValueKind::Literal && value.known == number; }
+
+// upper - lower + 1, where a 1 that the bounds add or take away cancels.
+Width Span(const Value& upper, const Value& lower, int least, int most) {
     const auto bindsTightly = [](const Value& value) {
         return value.outermost == VR_NONE_UNARY || value.outermost == VR_MUL_BINARY;
     };
-    std::string text = bindsTightly(upper) || upper.outermost == VR_PLUS_UB || upper.outermost == VR_MINUS_UB
-                           ? upper.text
-                           : Enclosed(upper);
-    if (lower.text == "1") return text;
-    if (lower.text != "0") return Join(text, " - ", bindsTightly(lower) ? lower.text : Enclosed(lower), " + 1");
-    constexpr std::string_view lessOne = " - 1";
-    const bool endsInLessOne =
-        upper.outermost == VR_MINUS_UB && text.compare(text.size() - lessOne.size(), lessOne.size(), lessOne) == 0;
-    return endsInLessOne ? text.substr(0, text.size() - lessOne.size()) : text + " + 1";
+    const bool isAdditive = upper.outermost == VR_PLUS_UB || upper.outermost == VR_MINUS_UB;
+    std::string text = bindsTightly(upper) || isAdditive ? upper.text : Enclosed(upper);
+    const OperatorType outermost = bindsTightly(upper) || isAdditive ? upper.outermost : VR_NONE_UNARY;
+    if (IsLiteral(lower, 1)) return Width::Expression(std::move(text), least, most, outermost);
+    if (!IsLiteral(lower, 0)) {
+        return Width::Expression(Join(text, " - ", bindsTightly(lower) ? lower.text : Enclosed(lower), " + 1"), least,
+                                 most, VR_PLUS_UB);
+    }
+    if (upper.addend && upper.addend->amount == -1)
+        return Width::Expression(text.substr(0, upper.addend->length), least, most, upper.addend->outermost);
+    return Width::Expression(text + " + 1", least, most, VR_PLUS_UB);
 }
 
 bool IsSystemCInteger(Form form) { return form == Form::ScUint || form == Form::ScInt || form == Form::ScBig; }
@@ -70,7 +75,7 @@ Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits
     const DataType type = Unsigned(bits.width);
     if (IsScalar(whole.form) && whole.range.mayBeNegative)
         whole = Reinterpret(std::move(whole), Unsigned(wholeType.width));
-    Value result = Atom(Join(Specialized("yelt::select", bits.width.text), '(', whole.text, ", ", bits.low.text, ')'),
+    Value result = Atom(Join(Specialized("yelt::select", bits.width.Text()), '(', whole.text, ", ", bits.low.text, ')'),
                         Form::UInt64, type);
     if (!bits.width.IsNarrow()) return AsObject(result, type);
     result.isConstexpr = whole.isConstexpr && bits.low.isConstexpr;
@@ -170,13 +175,14 @@ Width Reference::MeasurePart() const {
         Width width = ascends ? SpanWidth(*part->GetLsb(), *part->GetMsb(), most)
                               : SpanWidth(*part->GetMsb(), *part->GetLsb(), most);
         // The bounds may cross in an instance that never takes this branch, and C++ compiles it all the same.
-        if (part->leavesRange && !width.IsKnown()) width.text = Join("yelt::max(", width.text, ", 1)");
+        if (part->leavesRange) width = Greatest(width, 1);
         return width;
     }
     const Value count = CountOf(*part->GetLsb());
     if (!count.isConstexpr || (count.known && (*count.known < 1 || *count.known > widestVector)))
-        return {Refusal("Width of a part select must be a positive constant!").text};
-    return count.known ? Width::Of(static_cast<int>(*count.known)) : Width{count.text, 1, std::max(most, 2)};
+        return Width::Refused("Width of a part select must be a positive constant!");
+    return count.known ? Width::Of(static_cast<int>(*count.known))
+                       : Width::Expression(count.text, 1, std::max(most, 2), count.outermost);
 }
 
 DataType Reference::GetType() const {
@@ -279,7 +285,7 @@ Value Reference::Read() const {
 Value SelectBits(Value whole, const DataType& type, const BitRange& bits) {
     const bool isDirect = bits.isInside && IsSystemCInteger(whole.form);
     if (bits.isReversed && isDirect && bits.width.most <= 32) {
-        return Atom(Join(Specialized("sc_bv", type.width.text), '(', whole.text, ").range(", bits.low.text, ',',
+        return Atom(Join(Specialized("sc_bv", type.width.Text()), '(', whole.text, ").range(", bits.low.text, ',',
                          bits.high.text, ").to_uint()"),
                     Form::Unsigned, Unsigned(bits.width));
     }
@@ -293,7 +299,7 @@ Value SelectBits(Value whole, const DataType& type, const BitRange& bits) {
 
 BitRange BitsAt(const Width& low, const Width& width) {
     const Value position = WidthValue(low);
-    return {position, Offset(VR_PLUS_UB, position, LastOffset(width)), width, width.text == "1", true};
+    return {position, Offset(VR_PLUS_UB, position, LastOffset(width)), width, width.IsNumber() && width.Is(1), true};
 }
 
 void CollectSensitivity(Output& out, const Reference& reference, NameList& seen) {
@@ -318,13 +324,12 @@ std::string ChangeEventText(const Reference& reference) {
 Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int most) {
     const Value high = BoundOf(upper);
     const Value low = BoundOf(lower);
-    if (!high.isConstexpr || !low.isConstexpr) return {Refusal("Range must be constant!").text};
-    if (!high.known || !low.known) return {SpanText(high, low), 1, std::max(most, 2)};
+    if (!high.isConstexpr || !low.isConstexpr) return Width::Refused("Range must be constant!");
+    if (!high.known || !low.known) return Span(high, low, 1, std::max(most, 2));
     const Integer count = *high.known - *low.known + 1;
-    if (count < 1 || count > std::max(most, widestVector)) return {Refusal("Range is too large!").text};
-    Width width = Width::Of(static_cast<int>(count));
-    if (!Is<VIR_Number>(&upper) || !Is<VIR_Number>(&lower)) width.text = SpanText(high, low);
-    return width;
+    if (count < 1 || count > std::max(most, widestVector)) return Width::Refused("Range is too large!");
+    const int known = static_cast<int>(count);
+    return Is<VIR_Number>(&upper) && Is<VIR_Number>(&lower) ? Width::Of(known) : Span(high, low, known, known);
 }
 
 DataType VIR2SystemC_IdExpression::GetType() const {

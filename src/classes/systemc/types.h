@@ -17,7 +17,11 @@ std::string ErrorLine(std::string_view reason);
 // A count of bits or words, at most Width::unbounded.
 int Bounded(Integer count);
 
+// The greater of two widths in every instance.
 Width Widest(const Width& one, const Width& other);
+// The width, or `count` in an instance where the width's bounds cross. Such an instance never uses it, but C++
+// compiles it all the same.
+Width Greatest(const Width& width, int count);
 Width Sum(const Width& one, const Width& other);
 Width Product(const Width& count, const Width& width);
 bool AreEqual(const Width& one, const Width& other);
