@@ -215,7 +215,7 @@ void VIR2SystemC_EventControl::EmitWatch(Output& out, int indent) const {
     out.Line(indent + 1, '{');
     out.Indented(indent + 2, "wait(");
     const char* separator = "";
-    for (const std::string& event : events) out.Add(std::exchange(separator, " | "), event);
+    for (const std::string_view event : events) out.Add(std::exchange(separator, " | "), event);
     out.Add(events.IsEmpty() ? "sc_event()" : "", ");\n");
     out.Line(indent + 2, "if(", fired, ") break;");
     for (const std::string& update : seen) out.Line(indent + 2, update);
