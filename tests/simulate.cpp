@@ -3,8 +3,8 @@
 //     simulate NAME.v [PRECOMPILED_HEADER]
 //
 // NAME.out is the expected output, and every file NAME.* travels with the design. A comment `// options: -n` gives
-// the translator options. NAME.cpp is a hand-written test bench; without one, the top module is the last one that
-// nothing instantiates.
+// the translator options, and `// compile: -O2` the compiler's. NAME.cpp is a hand-written test bench; without one, the
+// top module is the last one that nothing instantiates.
 //
 // With a precompiled header the model is one translation unit, which is fast. Without one it is built as a user
 // builds it, which also shows missing includes and link errors.
@@ -78,8 +78,8 @@ std::string TopModule(const std::string& verilog) {
     return *top;
 }
 
-Words Options(const std::string& verilog) {
-    constexpr std::string_view marker = "// options:";
+// The words of a comment such as `// options: -n`.
+Words Listed(const std::string& verilog, std::string_view marker) {
     const std::size_t found = verilog.find(marker);
     if (found == std::string::npos) return {};
     const std::size_t start = found + marker.size();
@@ -119,7 +119,7 @@ Outcome Succeeded(const std::string& step, Outcome outcome) {
 
 void TranslateDesign(const TemporaryFolder& folder, const fs::path& design) {
     const std::string verilog = ReadText(design);
-    Words arguments = Options(verilog);
+    Words arguments = Listed(verilog, "// options:");
     if (!fs::exists(fs::path(design).replace_extension(".cpp"))) {
         arguments.insert(arguments.end(), {"-m", TopModule(verilog)});
     }
@@ -127,12 +127,16 @@ void TranslateDesign(const TemporaryFolder& folder, const fs::path& design) {
     Succeeded("The translator", folder.RunYelt(arguments));
 }
 
-void CompileModel(const TemporaryFolder& folder, const std::optional<std::string>& precompiledHeader) {
+// A precompiled header may not serve under other compiler options, and the compiler then reads the header itself.
+void CompileModel(const TemporaryFolder& folder, const fs::path& design,
+                  const std::optional<std::string>& precompiledHeader) {
     Words sources;
     for (const auto& [name, text] : folder.ReadAll()) {
         if (fs::path(name).extension() == ".cpp") sources.push_back(name);
     }
     Words command{"g++", "-std=c++17", "-I", YELT_INCLUDE_DIRECTORY};
+    const Words options = Listed(ReadText(design), "// compile:");
+    command.insert(command.end(), options.begin(), options.end());
     if (precompiledHeader) {
         std::string unit;
         for (const std::string& source : sources) unit += "#include \"" + source + "\"\n";
@@ -157,7 +161,7 @@ void CompareOutput(const std::string& expectedText, const std::string& printedTe
 void Simulate(const fs::path& design, const std::optional<std::string>& precompiledHeader) {
     const TemporaryFolder folder(FilesOf(design));
     TranslateDesign(folder, design);
-    CompileModel(folder, precompiledHeader);
+    CompileModel(folder, design, precompiledHeader);
     const Outcome run = Succeeded("The model", folder.Run({"./model"}, secondsToRun));
     CompareOutput(ReadText(fs::path(design).replace_extension(".out")), run.console + run.errors);
 }

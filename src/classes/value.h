@@ -111,9 +111,8 @@ struct Addend {
 struct Value {
     std::string text;
     Form form = Form::Int;
-    ValueRange range{};        // of the text, not of the Verilog value
-    bool isExact = false;      // equal to the Verilog value, even if the range does not show it
-    bool mayOverflow = false;  // a signed C++ overflow, which a compiler assumes away when it compares
+    ValueRange range{};    // of the text, not of the Verilog value
+    bool isExact = false;  // equal to the Verilog value, even if the range does not show it
     bool isConstexpr = false;
     bool isPrefixed = false;                 // begins with a unary operator
     OperatorType outermost = VR_NONE_UNARY;  // the binary operator that binds last

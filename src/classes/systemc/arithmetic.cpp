@@ -273,14 +273,17 @@ Value Invert(Value operand, const DataType& context) {
         operand = Widened(std::move(operand), context);
         if (IsBig(operand.form)) range = RangeOf(Form::BigResult);
     }
-    Value result = Prefixed("~", operand, Carrier(operand.form));
-    result.mayOverflow = operand.mayOverflow;
-    return Finish(std::move(result), range, known, context);
+    return Finish(Prefixed("~", operand, Carrier(operand.form)), range, known, context);
 }
 
-// Signed overflow is no constant expression.
+// C++ leaves signed overflow undefined, and Verilog wraps, as C++ does in unsigned arithmetic.
 Value WithoutOverflow(Value operand, Form carrier) {
-    return AsScalar(std::move(operand), carrier == Form::Int ? Form::Unsigned : Form::UInt64);
+    if (carrier != Form::Int) return AsScalar(std::move(operand), Form::UInt64);
+    if (!operand.known || *operand.known < 0 || operand.text.find_first_not_of("0123456789") != std::string::npos)
+        return AsScalar(std::move(operand), Form::Unsigned);
+    operand.text += 'u';
+    operand.form = Form::Unsigned;
+    return operand;
 }
 
 Value ReduceConstant(OperatorType op, Value bits, const DataType& type) {
@@ -318,29 +321,27 @@ Value TruthResult(Value result, std::optional<Integer> known) {
 
 }  // namespace
 
-Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool neverBorrows) {
+Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool keepsLeftRange) {
     const bool isBitwise = op != VR_PLUS_UB && op != VR_MINUS_UB && op != VR_MUL_BINARY;
     if (context.isReal)
         return isBitwise ? Refusal("Bitwise operator can not take a real value!")
                          : RealInfix(op, std::move(left), right);
     if (op == VR_XNOR_UB) return Invert(Combine(VR_XOR_UB, std::move(left), std::move(right), context), context);
 
-    const ValueRange range = neverBorrows ? left.range : CombinedRange(op, left.range, right.range);
+    const ValueRange range = keepsLeftRange ? left.range : CombinedRange(op, left.range, right.range);
     const std::optional<Integer> known = CanFold(range, context) ? Fold(op, left, right) : std::nullopt;
     const bool isExact = isBitwise && left.isExact && right.isExact;
-    const bool inheritsOverflow = left.mayOverflow || right.mayOverflow;
     if (!Suffices(CommonCarrier(left.form, right.form), range, context)) left = Widened(std::move(left), context);
     Form carrier = CommonCarrier(left.form, right.form);
-    bool overflows = IsSignedCarrier(carrier) && !Fits(range, RangeOf(carrier));
-    const bool areBothLarge = std::min(left.range.bits, right.range.bits) > 16;
-    if (overflows && left.isConstexpr && right.isConstexpr && (areBothLarge || (left.known && right.known))) {
+    // The compiler computes a constant, and stops where it overflows.
+    const bool isConstant = left.isConstexpr && right.isConstexpr &&
+                            std::min(left.range.bits, right.range.bits) <= 16 && !(left.known && right.known);
+    if (IsSignedCarrier(carrier) && !Fits(range, RangeOf(carrier)) && !isConstant) {
         left = WithoutOverflow(std::move(left), carrier);
         carrier = CommonCarrier(left.form, right.form);
-        overflows = false;
     }
     Value result = Infix(op, std::move(left), right, carrier);
     result.isExact = isExact;
-    result.mayOverflow = overflows || inheritsOverflow;
     return Finish(std::move(result), range, known, context);
 }
 
@@ -409,7 +410,6 @@ Value Negate(OperatorType op, Value operand, const DataType& context) {
     if (op == VR_PLUS_UB) {
         Value result = Prefixed("+", operand, Carrier(operand.form));
         result.isExact = operand.isExact;
-        result.mayOverflow = operand.mayOverflow;
         return Finish(std::move(result), operand.range, operand.known, context);
     }
     const ValueRange range{Bounded(operand.range.bits + operand.range.mayBeNegative), true};
@@ -417,13 +417,9 @@ Value Negate(OperatorType op, Value operand, const DataType& context) {
     if (operand.known) known = -*operand.known;
     if (!Suffices(Carrier(operand.form), range, context)) operand = Widened(std::move(operand), context);
     if (const Form carrier = Carrier(operand.form);
-        known && IsSignedCarrier(carrier) && !Fits(range, RangeOf(carrier))) {
+        IsSignedCarrier(carrier) && !Fits(range, RangeOf(carrier)) && (known || !operand.isConstexpr))
         operand = WithoutOverflow(std::move(operand), carrier);
-    }
-    const Form carrier = Carrier(operand.form);
-    Value result = Prefixed("-", operand, carrier);
-    result.mayOverflow = operand.mayOverflow || (IsSignedCarrier(carrier) && !Fits(range, RangeOf(carrier)));
-    return Finish(std::move(result), range, known, context);
+    return Finish(Prefixed("-", operand, Carrier(operand.form)), range, known, context);
 }
 
 Value Not(Value truth) {

@@ -5,8 +5,9 @@
 
 namespace yelt {
 
-// + - * & | ^ ~^ on two operands in that context. `neverBorrows` vouches that left >= right >= 0 in every instance.
-Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool neverBorrows = false);
+// + - * & | ^ ~^ on two operands in that context. `keepsLeftRange` vouches that the result lies in the range of the
+// left operand in every instance: a difference with left >= right >= 0, or the step of a loop's counter.
+Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool keepsLeftRange = false);
 
 // / and %. `isSafeDivisor` vouches that the right operand is positive in every instance.
 Value Divide(OperatorType op, Value left, Value right, const DataType& context, bool isSafeDivisor);

@@ -60,9 +60,7 @@ std::optional<Form> ScalarOfType(const DataType& type) {
 
 Value Cut(const Value& value, const DataType& type) {
     const std::optional<Form> scalar = ScalarOfType(type);
-    const bool hidesOverflow = value.mayOverflow && type.isSigned && !value.isConstexpr;
-    if (scalar && ConvertsToScalar(value.form) && !hidesOverflow)
-        return Called(ScalarName(*scalar), value, *scalar, RangeOf(type));
+    if (scalar && ConvertsToScalar(value.form)) return Called(ScalarName(*scalar), value, *scalar, RangeOf(type));
     if (value.known && value.isConstexpr) return Literal(*value.known);
     if (value.isConstexpr && type.isSigned && type.width.IsNarrow()) {
         return Called(Specialized("yelt::cut_signed", type.width.Text()), value, Form::Int64, RangeOf(type));
@@ -216,7 +214,6 @@ Value AsScalar(Value value, Form scalar) {
     const Value source = ConvertsToScalar(value.form) ? value : AsObject(value, Unsigned(64));
     Value result = Called(ScalarName(scalar), source, scalar, keepsValue ? value.range : RangeOf(scalar));
     result.isExact = value.isExact && keepsValue;
-    result.mayOverflow = value.mayOverflow;
     result.known = value.known;
     return result;
 }
@@ -236,7 +233,7 @@ Value AsObject(const Value& value, const DataType& type) {
 
 Value Exact(Value value, const DataType& type) {
     if (type.isReal || value.isExact) return value;
-    if (value.mayOverflow || !Fits(value.range, type)) value = Cut(value, type);
+    if (!Fits(value.range, type)) value = Cut(value, type);
     value.isExact = true;
     if (value.known) value.range = RangeOf(*value.known);
     return value;
@@ -320,7 +317,6 @@ Value Choose(const Value& condition, Value one, Value other, const DataType& con
         }
     }
     Value result{Join('(', condition.text, " ? ", one.text, " : ", other.text, ')'), form, range, isExact};
-    result.mayOverflow = one.mayOverflow || other.mayOverflow;
     result.isConstexpr = condition.isConstexpr && one.isConstexpr && other.isConstexpr;
     result.objectWidth = one.objectWidth;
     if (condition.known) result.known = *condition.known != 0 ? one.known : other.known;

@@ -40,6 +40,27 @@ bool IsCounter(const VIR_Expression& expression) {
     return counter.localTo ? !counter.IsPromoted() : !(name->countedBy->waits && counter.usage.writers.areMany);
 }
 
+ValueRange CountRange(const VIR_ForLoopStatement& loop) {
+    const auto& test = Cast<VIR_BinaryExpression>(*loop.GetCondition());
+    const Value bound = OwnValue(*test.GetRight());
+    const DataType type = test.GetRight()->GetType();
+    const int bits = std::min({bound.range.bits, type.width.most - type.isSigned, 64});
+    const Integer greatestBound = bound.known ? *bound.known : (Integer{1} << bits) - 1;
+    const Integer step = SmallNumber(*Cast<VIR_BinaryExpression>(*loop.GetIter()->GetExp()).GetRight());
+    // The condition sees the value after the last step.
+    const Integer last = greatestBound - (test.GetBinaryOperator() == VR_LES_BINARY) + step;
+    const Integer greatest = std::max(SmallNumber(*loop.GetInit()->GetExp()), last);
+    // Beyond that it wraps.
+    const int greatestBits = RangeOf(greatest).bits;
+    return greatestBits <= 31 ? ValueRange{greatestBits} : ValueRange{31, true};
+}
+
+bool IsCountingStep(const VIR_BinaryExpression& sum) {
+    const auto* counter = As<VIR_IdExpression>(sum.GetLeft());
+    if (!counter || !counter->countedBy || counter->countedBy->GetIter()->GetExp() != &sum) return false;
+    return IsCounter(*counter) && !CountRange(*counter->countedBy).mayBeNegative;
+}
+
 bool CountsWithin(const VIR_Expression& index, const Axis& axis) {
     if (!IsCounter(index) || !axis.origin.known || axis.isReversed) return false;
     const VIR_ForLoopStatement& loop = *Cast<VIR_IdExpression>(index).countedBy;

@@ -11,6 +11,12 @@ const VIR_Declaration* CounterOf(const VIR_ForLoopStatement& loop);
 // Whether the expression is the counter of a loop around it, and nothing else can change it meanwhile.
 bool IsCounter(const VIR_Expression& expression);
 
+// The values that a counter takes in its loop: in the condition, the body and the step.
+ValueRange CountRange(const VIR_ForLoopStatement& loop);
+
+// Whether it is `i + C` in the step of the loop that counts i, and stays within the counter's range.
+bool IsCountingStep(const VIR_BinaryExpression& sum);
+
 // Whether it is such a counter, and each value that it takes in the loop's body is an index of the axis.
 bool CountsWithin(const VIR_Expression& index, const Axis& axis);
 

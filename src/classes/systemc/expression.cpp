@@ -164,11 +164,8 @@ Value CountOf(const VIR_Expression& expression) {
     // Such a number is an exact int of either sign.
     const auto* number = IsExactly<VIR_Number>(&expression) ? &Cast<VIR_Number>(expression) : nullptr;
     if (const auto plain = number ? number->GetPlainValue() : std::nullopt) return Literal(*plain);
-    return AsCount(ForEitherSign(expression.GetType(), [&](const DataType& type) {
-        Value value = expression.GetValue(type);
-        value.mayOverflow = false;
-        return Exact(std::move(value), type);
-    }));
+    return AsCount(ForEitherSign(expression.GetType(),
+                                 [&](const DataType& type) { return Exact(expression.GetValue(type), type); }));
 }
 
 Value WidthValue(const Width& width) {

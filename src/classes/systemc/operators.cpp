@@ -1,5 +1,6 @@
 // The unary, binary and conditional operators: which operands take the width of the context, and which keep their own.
 #include "classes/systemc/arithmetic.h"
+#include "classes/systemc/counting_loops.h"
 #include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "classes/systemc/four_state.h"
@@ -74,8 +75,9 @@ Value VIR2SystemC_BinaryExpression::GetValue(const DataType& context) const {
                 return Shift(op, std::move(left), ShiftAmount(right, false), context);
             return Shift(op, std::move(left), ShiftAmount(right, true), context, rightValues.greatest);
         default:
-            return Combine(op, std::move(left), ValueIn(right, context), context,
-                           differences.isNoted && differences.least >= 0);
+            return Combine(
+                op, std::move(left), ValueIn(right, context), context,
+                (differences.isNoted && differences.least >= 0) || IsCountingStep(Cast<VIR_BinaryExpression>(*this)));
     }
 }
 
