@@ -243,6 +243,25 @@ Vector fill(const Value& value) {
     return result;
 }
 
+// `{count{value}}` in a vector that may be wider. No copies give 0.
+template <class Vector, class Value>
+Vector fill(const Value& value, int count) {
+    Vector result{};
+    for (int i = 0; i < count; ++i) detail::copy_bits(result, int64(i) * value.length(), value, 0, value.length());
+    return result;
+}
+
+// `{Count{part}}` as a part of a four-state concatenation, where a count of 0 leaves nothing.
+template <int Count, int Width>
+struct copies_of {
+    sc_lv<std::max(Count* Width, 1)> bits;
+};
+
+template <int Count, int Width>
+copies_of<Count, Width> copies(const sc_lv<Width>& part) {
+    return {fill<sc_lv<std::max(Count * Width, 1)>>(part, Count)};
+}
+
 // A four-state value with its x and z read as 0.
 inline bool known(sc_logic value) { return value == SC_LOGIC_1; }
 
@@ -264,11 +283,40 @@ sc_logic logic_bit(const Value& value) {
     return detail::get_bit(value, 0);
 }
 
-template <int... Widths>
-sc_lv<(Widths + ...)> join(const sc_lv<Widths>&... parts) {
-    sc_lv<(Widths + ...)> result;
+namespace detail {
+
+template <int Width>
+constexpr int part_width(const sc_lv<Width>*) {
+    return Width;
+}
+
+template <int Count, int Width>
+constexpr int part_width(const copies_of<Count, Width>*) {
+    return Count * Width;
+}
+
+template <class Part>
+constexpr int width_of = part_width(static_cast<const Part*>(nullptr));
+
+template <int Width>
+const sc_lv<Width>& part_bits(const sc_lv<Width>& part) {
+    return part;
+}
+
+template <int Count, int Width>
+const auto& part_bits(const copies_of<Count, Width>& part) {
+    return part.bits;
+}
+
+}  // namespace detail
+
+template <class... Parts>
+sc_lv<(detail::width_of<Parts> + ...)> join(const Parts&... parts) {
+    sc_lv<(detail::width_of<Parts> + ...)> result;
     int position = result.length();
-    (detail::copy_bits(result, position -= Widths, parts, 0, Widths), ...);
+    (detail::copy_bits(result, position -= detail::width_of<Parts>, detail::part_bits(parts), 0,
+                       detail::width_of<Parts>),
+     ...);
     return result;
 }
 

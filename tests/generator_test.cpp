@@ -635,7 +635,6 @@ TEST(GeneratedText, WhatHasNoTranslationIsAnErrorLine) {
         {"always @(posedge a[1:0]) z = 1;", "Edge event expression must be a single bit!"},
         {"initial @(a + b) z = 1;", "Event expression can not be an Expression"},
         {"initial @(posedge a[3]) z = 1;", "Event expression can not be an Expression"},
-        {"parameter N = 2; initial w = {N{a}};", "Parametric Replication is not supported in this case"},
         {"initial begin : other end initial disable other;", "Only an enclosing block can be disabled!"},
         {"initial forever z = 1;", "Forever loop that never waits would hang the simulation!"},
         {"initial -> z;", "Only a named event can be triggered!"},

@@ -442,8 +442,16 @@ public:
     Value GetValue(const DataType& context) const override;
     // A value that is only stored needs no type of its own.
     Value GetBits(bool isOnlyStored) const;
+    // A replication inside a concatenation, where a count of 0 leaves no bits.
+    bool MayBeEmpty() const;
+    Value GetPart() const;
+    Width GetCount() const;
+    Width GetElementsWidth() const;
 
     Extremes widths;
+
+private:
+    Value Bits(bool isOnlyStored, bool mayBeEmpty) const;
 };
 
 class VIR_Concatenation : public Concrete<VIR_Concatenation, VIR2SystemC_Concatenation> {};

@@ -34,14 +34,19 @@ Value BitsOf(const Element& element) {
     return Reinterpret(element.value, Unsigned(element.type.width));
 }
 
-// `total` is the width of all the copies.
-Value Repeated(const Element& element, const Width& count, const Width& total) {
+// `total` is the width of all the copies. SystemC has no integer of no bits, so one that may have none holds one.
+Value Repeated(const Element& element, const Width& count, const Width& total, bool mayBeEmpty = false) {
     const Value bits = BitsOf(element);
     if (bits.known == 0 || count.Is(0)) return Literal(0);
     const DataType type = Unsigned(total);
     if (!total.IsNarrow()) {
         const Value copy = AsObject(bits, Unsigned(element.type.width));
-        return Atom(Join("yelt::fill<", TypeText({type, Holder::Wide}), ">(", copy.text, ')'), Form::ScBig, type);
+        if (!mayBeEmpty)
+            return Atom(Join("yelt::fill<", TypeText({type, Holder::Wide}), ">(", copy.text, ')'), Form::ScBig, type);
+        const DataType held = Unsigned(Greatest(total, 1));
+        return Atom(
+            Join("yelt::fill<", TypeText({held, Holder::Wide}), ">(", copy.text, ", ", WidthValue(count).text, ')'),
+            Form::ScBig, held);
     }
     const std::string arguments = Join(WidthValue(count).text, ", ", WidthValue(element.type.width).text);
     Value value = Atom(Join("yelt::repeat<", arguments, ">(", AsCount(bits).text, ')'), Form::UInt64, type);
@@ -65,7 +70,9 @@ std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
         std::size_t copies = 1;
         while (index + copies < size && list->GetItem(index + copies) == &expression) ++copies;
         index += copies;
-        Element element{&expression, expression.GetType(), OwnValue(expression)};
+        const auto* replication = As<VIR_Concatenation>(&expression);
+        Element element{&expression, expression.GetType(),
+                        replication && replication->MayBeEmpty() ? replication->GetPart() : OwnValue(expression)};
         if (element.type.width.Is(0)) continue;
         if (element.type.isReal) element.value = Refusal("Concatenation can not hold a real value!");
         // Only a node with several owners can be a copy.
@@ -118,9 +125,20 @@ Value ShiftedForm(const std::vector<Element>& elements, const DataType& type) {
     return result->known ? Literal(*result->known) : *result;
 }
 
+Value Joined(const std::vector<Element>& elements, const DataType& type, bool isOnlyStored) {
+    bool isConstant = true;
+    bool suitsCommaForm = elements.size() > 1 && elements.size() <= longestCommaForm;
+    for (const Element& element : elements) {
+        isConstant = isConstant && element.value.isConstexpr;
+        suitsCommaForm = suitsCommaForm && element.type.width.least > 0 && !ContainsCall(*element.expression);
+    }
+    return suitsCommaForm && !(isConstant && type.width.IsNarrow()) ? CommaForm(elements, type, isOnlyStored)
+                                                                    : ShiftedForm(elements, type);
+}
+
 }  // namespace
 
-DataType VIR2SystemC_Concatenation::GetType() const {
+Width VIR2SystemC_Concatenation::GetElementsWidth() const {
     Width width = Width::Of(0);
     const std::size_t size = SizeOf(GetExps());
     for (std::size_t index = 0; index < size;) {
@@ -132,31 +150,42 @@ DataType VIR2SystemC_Concatenation::GetType() const {
         if (!width.IsKnown() && width.Text().size() > longestWidthText) GiveUp(Cast<VIR_Concatenation>(*this));
         if (HasGivenUp()) return {};
     }
-    if (GetReplication()) width = Product(CountWidth(*GetReplication()), width);
+    return width;
+}
+
+Width VIR2SystemC_Concatenation::GetCount() const {
+    return GetReplication() ? CountWidth(*GetReplication()) : Width::Of(1);
+}
+
+DataType VIR2SystemC_Concatenation::GetType() const {
+    Width width = GetElementsWidth();
+    if (HasGivenUp()) return {};
+    if (GetReplication()) width = Product(GetCount(), width);
     if (!width.IsKnown() && widths.isNoted && widths.greatest <= 64) width.most = std::min(width.most, 64);
     return Unsigned(width);
 }
 
 Value VIR2SystemC_Concatenation::GetValue(const DataType&) const { return GetBits(false); }
 
-Value VIR2SystemC_Concatenation::GetBits(bool isOnlyStored) const {
-    if (GetReplication() && (SizeOf(GetExps()) != 1 || !Is<VIR_Number>(GetExps()->GetFront()))) {
-        return Refusal("Parametric Replication is not supported in this case");
-    }
+Value VIR2SystemC_Concatenation::GetBits(bool isOnlyStored) const { return Bits(isOnlyStored, false); }
+
+bool VIR2SystemC_Concatenation::MayBeEmpty() const {
+    const Width count = GetCount();
+    return GetReplication() && count.least == 0 && !count.IsKnown();
+}
+
+Value VIR2SystemC_Concatenation::GetPart() const { return Bits(false, MayBeEmpty()); }
+
+Value VIR2SystemC_Concatenation::Bits(bool isOnlyStored, bool mayBeEmpty) const {
     const DataType type = GetType();
     if (type.width.IsRefused()) return {type.width.Text(), Form::Int, {1}, true};
     const std::vector<Element> elements = ElementsOf(GetExps());
     if (elements.empty() || HasGivenUp()) return Literal(0);
-    if (GetReplication()) return Repeated(elements[0], CountWidth(*GetReplication()), type.width);
-
-    bool isConstant = true;
-    bool suitsCommaForm = elements.size() > 1 && elements.size() <= longestCommaForm;
-    for (const Element& element : elements) {
-        isConstant = isConstant && element.value.isConstexpr;
-        suitsCommaForm = suitsCommaForm && element.type.width.least > 0 && !ContainsCall(*element.expression);
-    }
-    return suitsCommaForm && !(isConstant && type.width.IsNarrow()) ? CommaForm(elements, type, isOnlyStored)
-                                                                    : ShiftedForm(elements, type);
+    if (!GetReplication()) return Joined(elements, type, isOnlyStored);
+    if (elements.size() == 1) return Repeated(elements[0], GetCount(), type.width, mayBeEmpty);
+    const DataType copy = Unsigned(GetElementsWidth());
+    const Element whole{&Cast<VIR_Concatenation>(*this), copy, Joined(elements, copy, false)};
+    return Repeated(whole, GetCount(), type.width, mayBeEmpty);
 }
 
 }  // namespace yelt

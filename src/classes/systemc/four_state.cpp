@@ -59,27 +59,43 @@ std::string LiteralVector(const VIR_Number& literal, const DataType& context) {
     return Resized(text, {own, Holder::LogicVector}, {context.width, true});
 }
 
+std::string JoinedVector(const VIR_List<VIR_Expression>& elements);
+
+// The copies of a replication in a concatenation, where a count of 0 leaves none.
+std::string CopiesVector(const VIR_Concatenation& replication) {
+    const VIR_List<VIR_Expression>& elements = *replication.GetExps();
+    const VIR_Expression& first = *elements.GetFront();
+    const std::string copy =
+        elements.GetSize() == 1 ? LogicVector(first, first.GetType()).text : JoinedVector(elements);
+    return Join(Specialized("yelt::copies", replication.GetCount().Text()), '(', copy, ')');
+}
+
+std::string JoinedVector(const VIR_List<VIR_Expression>& elements) {
+    std::string parts;
+    for (const VIR_Expression* element : elements) {
+        const DataType own = element->GetType();
+        if (own.width.Is(0)) continue;
+        const auto* replication = As<VIR_Concatenation>(element);
+        Append(parts, parts.empty() ? "" : ", ",
+               replication && replication->MayBeEmpty() ? CopiesVector(*replication) : LogicVector(*element, own).text);
+    }
+    return Join("yelt::join(", parts, ')');
+}
+
 std::string ConcatenationVector(const VIR_Concatenation& concatenation, const DataType& type) {
     const VIR_List<VIR_Expression>& elements = *concatenation.GetExps();
     const VIR_Expression* first = elements.GetFront();
-    if (concatenation.GetReplication() && (elements.GetSize() != 1 || !Is<VIR_Number>(first)))
-        return OwnValue(concatenation).text;
-    if (const VIR_Number* literal = concatenation.GetReplication() ? LiteralOf(*first) : nullptr) {
+    if (const VIR_Number* literal =
+            concatenation.GetReplication() && elements.GetSize() == 1 ? LiteralOf(*first) : nullptr) {
         const std::string bits = literal->GetBits();
         if (bits.find_first_not_of('z') == std::string::npos) return Constructed(type.width, "SC_LOGIC_Z");
         if (bits.find_first_not_of('x') == std::string::npos) return Constructed(type.width, "SC_LOGIC_X");
     }
-    if (std::all_of(elements.begin(), elements.end(),
-                    [&](const VIR_Expression* element) { return element == first; })) {
-        return Join("yelt::fill<", Specialized("sc_lv", type.width.Text()), " >(",
-                    LogicVector(*first, first->GetType()).text, ')');
-    }
-    std::string parts;
-    for (const VIR_Expression* element : elements) {
-        const DataType own = element->GetType();
-        if (!own.width.Is(0)) Append(parts, parts.empty() ? "" : ", ", LogicVector(*element, own).text);
-    }
-    return Join("yelt::join(", parts, ')');
+    const bool isOneCopied =
+        std::all_of(elements.begin(), elements.end(), [&](const VIR_Expression* element) { return element == first; });
+    if (!isOneCopied && !concatenation.GetReplication()) return JoinedVector(elements);
+    const std::string copy = isOneCopied ? LogicVector(*first, first->GetType()).text : JoinedVector(elements);
+    return Join("yelt::fill<", Specialized("sc_lv", type.width.Text()), " >(", copy, ')');
 }
 
 // The text of a four-state name, select or call, and what it is.
