@@ -136,6 +136,9 @@ endmodule
     EXPECT_EQ(outcome.files.at("a_main.cpp"),
               Banner("a_main.cpp") +
                   "#include \"systemc.h\"\n#include \"a_top.h\"\n\nint sc_main(int ac, char *av[])\n{\n"
+                  "\tsc_report_handler::set_actions(\"default timescale unit used for tracing\", SC_DO_NOTHING);\n"
+                  "\tsc_report_handler::set_actions(\"trace file closed before any cycles were traced, "
+                  "file not written\", SC_DO_NOTHING);\n\n"
                   "\t//Instantiated Top Module...\n\ttop\tdut(\"dut\");\n"
                   "\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(\"a\");\n"
                   "\tsc_trace(tf, dut.clk, \"clk\");\n\tsc_trace(tf, dut.count, \"count\");\n"

@@ -161,10 +161,8 @@ public:
     const std::string& GetFileStem(const VIR& description) const { return fileStems.at(&description); }
     bool NeedsFemtoseconds() const;
 
-    bool hasDelays = false;
     bool hasStimulus = false;  // some process has a delay statement, as a test bench does
     bool hasMonitors = false;
-    bool finishesAtOnce = false;  // a $finish may come before any wait
     bool hasEdgeEvents = false;
     bool hasTimedClock = false;  // a blocking assignment writes one bit after a delay
     int finestPrecision = 0;     // as a power of ten

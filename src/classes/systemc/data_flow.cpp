@@ -376,10 +376,7 @@ void DataFlow::WalkTaskCall(VIR_TaskEnable& enable) {
 void DataFlow::WalkSystemTask(VIR_TaskEnable& enable) {
     const std::string& name = enable.GetSystemName();
     effects.showsEachRun = true;
-    if (name == "finish" || name == "stop") {
-        ++exits;
-        module.design->finishesAtOnce |= lastWait == 0 && !isTriggered;
-    }
+    if (name == "finish" || name == "stop") ++exits;
     enable.enclosingRoutine = routine;
     MarkTextArguments(enable);
     for (std::size_t index = 0; index < SizeOf(enable.GetParams()); ++index) {
@@ -447,7 +444,7 @@ void DataFlow::WalkAlways(VIR_Statement* statement) {
     if (!control) return Loop(nullptr, statement, nullptr, false);
     VIR_EventControl* event = control->GetEcontrol();
     if (!event) return WalkTimingControl(*control);
-    event->isSensitivity = isTriggered = true;
+    event->isSensitivity = true;
     Await(*event);
     Walk(control->GetSt());
     CollectImplicitReads(event, 0, 0);

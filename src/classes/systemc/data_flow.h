@@ -88,7 +88,6 @@ private:
     std::vector<Change> undoLog;
     std::vector<VIR_BlockOfStatement*> openBlocks;
     VIR_TaskEnable* latestStatement = nullptr;  // if it is a system task outside any loop
-    bool isTriggered = false;
     int clock = 0;
     int lastWait = 0;
     int loopDepth = 0;

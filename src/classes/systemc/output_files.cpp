@@ -200,11 +200,12 @@ void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
     StartFile(out, *top, mainFileName);
     out.Add("#include \"systemc.h\"\n#include \"", GetFileStem(*top), ".h\"\n\nint sc_main(int ac, char *av[])\n{\n");
     if (NeedsFemtoseconds()) out.Add("\tsc_set_time_resolution(1, SC_FS);\n\n");
-    // SystemC traces only when time passes, and would warn that it had nothing to write.
-    if (!hasDelays || finishesAtOnce)
-        out.Add(
-            "\tsc_report_handler::set_actions(\"trace file closed before any cycles were traced, file not written\", "
-            "SC_DO_NOTHING);\n\n");
+    // SystemC's notices on the trace file would stand between the lines that the model prints: the time unit when
+    // time first passes, and at the end, if time never passed, that it had nothing to write.
+    out.Add(
+        "\tsc_report_handler::set_actions(\"default timescale unit used for tracing\", SC_DO_NOTHING);\n"
+        "\tsc_report_handler::set_actions(\"trace file closed before any cycles were traced, file not written\", "
+        "SC_DO_NOTHING);\n\n");
     // A large design would not fit on the stack, and SystemC takes quadratic time to destroy it.
     constexpr std::size_t mostObjectsOnStack = 2000;
     const bool isLarge = ObjectCount(*top, mostObjectsOnStack) >= mostObjectsOnStack;

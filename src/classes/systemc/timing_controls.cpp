@@ -85,7 +85,6 @@ std::string WatchedText(const VIR_EventControl& control) {
 
 std::string VIR2SystemC_DelayControl::GetCountText(const VIR_Expression& delay) const {
     Value value = OwnValue(delay);
-    if (enclosingModule && value.known != 0) enclosingModule->design->hasDelays = true;
     const bool isMultiplied = GetTimeUnitValue1() != 1;
     if (value.form != Form::Real) value = AsCount(std::move(value));
     std::string text = isMultiplied ? Enclosed(value) : value.text;
