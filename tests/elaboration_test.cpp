@@ -144,7 +144,7 @@ TEST(Elaboration, OnlyAssignmentsAtTheTopOfAProcessAreLinkedToIt) {
         {"always @(r) @(r) r = 0;", "a"},
         {"always begin r = 0; #1 r = 0; #1 #1 r = 0; end", "aa-"},
         {"initial r = 0; initial #1 r = 0;", "i-"},
-        {"initial fork r = 0; #1 r = 0; if (r) r = 0; join", "i<i<-"}};
+        {"initial fork r = 0; #1 r = 0; if (r) r = 0; join", "ii-"}};
     for (const auto& [process, expected] : cases) {
         const Elaborated result(Join("module m; reg r; ", process, " endmodule"));
         std::string links;

@@ -383,7 +383,7 @@ TEST(GeneratedText, SplitProcesses) {
           "initial begin #2 y <= a; end",
           {"nonblocking_process_y_2() \n{\n\twait(2,SC_NS);\n\ty = a.read();\n}\n"},
           {"initial_process"}},
-         {"a fork makes its assignments non-blocking", "initial fork y = a; join", {"nonblocking_process_y_2"}}});
+         {"a fork keeps its assignments blocking", "initial fork y = a; join", {"initial_process"}, {"nonblocking"}}});
 }
 
 TEST(GeneratedText, WithoutDelays) {

@@ -76,12 +76,6 @@ void VIRCodeGen_Initial::Elaborate() {
 void VIRCodeGen_BlockOfStatement::Elaborate() {
     if (!innerScope.IsOpen()) OpenScope();
     ElaborateIn(innerScope, GetBlockid(), GetDecls(), GetSts());
-    if (GetBtype() != VR_PARALLEL_BLOCK) return;
-    // The branches of a fork are translated in sequence, and none may see what another has just assigned.
-    for (VIR_Statement* branch : Each(GetSts())) {
-        if (auto* assignment = As<VIR_BlockingAssignment>(branch)) assignment->SetIsBlocking(false);
-        if (auto* assignment = TimedAssignment(branch)) assignment->SetIsBlocking(false);
-    }
 }
 
 VIRCodeGen_Block& VIRCodeGen_BlockOfStatement::Enter() {
