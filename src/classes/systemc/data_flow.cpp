@@ -151,7 +151,7 @@ void DataFlow::Read(VIR_Expression* expression) {
     Record({variable, Access::Read}, expression);
 }
 
-void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR& origin, bool isText) {
+void DataFlow::ReadIndices(VIR_Expression& target, Access::Kind kind) {
     ForEachTarget(target, [&](VIR_IdExpression& name) {
         ForEachOperand(name, [&](VIR_Expression& index) {
             Read(&index);
@@ -160,6 +160,13 @@ void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR& origin, boo
                 if (VIR_Declaration* variable = DeclarationOf(read)) variable->usage.isIndexOfTarget = true;
             });
         });
+    });
+}
+
+// The indices of a non-blocking target are the caller's to read: they are taken before the delay.
+void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR& origin, bool isText) {
+    if (kind != Access::Nonblocking) ReadIndices(target, kind);
+    ForEachTarget(target, [&](VIR_IdExpression& name) {
         VIR_Declaration* variable = DeclarationOf(name);
         if (!variable || Is<VIR_ParameterDeclaration>(variable)) return;
         const bool isPart = SelectsBits(name) && Reference(name).WritesPart();
@@ -271,6 +278,7 @@ void DataFlow::WalkAssignment(VIR_Assignment& assignment) {
     const bool isBlocking = !procedural || procedural->GetIsBlocking();
     Read(value);
     if (value) MarkFourStateTarget(target, *value);
+    if (!isBlocking) ReadIndices(target, Access::Nonblocking);
     if (procedural && !isBlocking && !translatorOptions.nonBlockingInProcess) {
         // The delay holds nothing up, and an event only if the assignment gets no process of its own.
         if (procedural->GetDcontrol()) Read(procedural->GetDcontrol()->GetDelayval1());

@@ -64,6 +64,7 @@ private:
     void CheckHazard(Access access);
     void Record(Access access, VIR* origin, bool isWhole = false);
     void Read(VIR_Expression* expression);
+    void ReadIndices(VIR_Expression& target, Access::Kind kind);
     void Write(VIR_Expression& target, Access::Kind kind, VIR& origin, bool isText = false);
     void Call(VIR_TaskDeclaration& callee, VIR& origin);
     void Pause(VIR_DelayControl* delay, VIR_EventControl* event);
