@@ -152,6 +152,8 @@ public:
 
     // Whether nothing is left for the process itself.
     bool Split(VIR_Statement* body, VIR_ModuleDeclaration& module) const {
+        // A disable of the body skips the statements that follow it.
+        if (const auto* block = As<VIR_BlockOfStatement>(body); block && block->isDisabled) return false;
         const std::vector<VIR_Statement*> statements = TopStatements(body);
         std::size_t splitCount = 0;
         for (VIR_Statement* statement : statements) {
