@@ -939,6 +939,7 @@ public:
         sc_core::sc_spawn_options options;
         ((outputs.size() < output_count ? add_output(terminals) : add_input(terminals, options)), ...);
         options.set_sensitivity(&delay_passed);
+        if (has_delays) find_channels = [this, &terminals...] { channels = {channel_of(terminals)...}; };
         detail::spawn_method(
             name, [this] { react(); }, options);
     }
@@ -965,6 +966,42 @@ private:
     template <class InputPort>
     static void drive(InputPort&, sc_logic, long) {
         SC_REPORT_ERROR("yelt", "a gate drives an input port");
+    }
+
+    template <class Terminal>
+    static const sc_core::sc_interface* channel_of(Terminal& terminal) {
+        if constexpr (std::is_base_of_v<sc_core::sc_port_base, Terminal>)
+            return terminal.get_interface();
+        else
+            return &terminal;
+    }
+
+    // Which gate with delays drives a channel.
+    static std::unordered_map<const sc_core::sc_interface*, const gate*>& drivers() {
+        static std::unordered_map<const sc_core::sc_interface*, const gate*> gates;
+        return gates;
+    }
+
+    bool reads(const gate& other) const {
+        const auto first_input = channels.begin() + std::ptrdiff_t(outputs.size());
+        const auto other_outputs = other.channels.begin() + std::ptrdiff_t(other.outputs.size());
+        return std::find_first_of(first_input, channels.end(), other.channels.begin(), other_outputs) != channels.end();
+    }
+
+    // Two cross-coupled gates with delays, such as those of a latch that its inputs hold, begin at 0 where Verilog has
+    // x, and would then switch at the same instants for ever. One that has just switched at the same instant as the
+    // other, which is already on its way back, lets it go back alone, and looks again when it is due.
+    const gate* partner_on_its_way_back() const {
+        const uint64 now = sc_time_stamp().value();
+        if (switched_at != now || delay_passed.triggered()) return nullptr;
+        for (std::size_t input = outputs.size(); input < channels.size(); ++input) {
+            const auto found = drivers().find(channels[input]);
+            if (found == drivers().end()) continue;
+            const gate& other = *found->second;
+            if (&other != this && other.switched_at == now && other.coming != other.shown && other.reads(*this))
+                return &other;
+        }
+        return nullptr;
     }
 
     sc_logic evaluate() const {
@@ -1004,7 +1041,16 @@ private:
     // A new value cancels the one that is on its way, which swallows a pulse shorter than the delay.
     void react() {
         if (!has_delays && is_racing() && (dice() & 0x100) != 0) return next_trigger(SC_ZERO_TIME);
-        if (delay_passed.triggered()) shown = coming;
+        if (find_channels) {
+            std::exchange(find_channels, nullptr)();
+            for (std::size_t output = 0; output < outputs.size(); ++output) drivers()[channels[output]] = this;
+        }
+        if (delay_passed.triggered() && coming != shown) {
+            shown = coming;
+            switched_at = sc_time_stamp().value();
+        }
+        if (const gate* other = has_delays ? partner_on_its_way_back() : nullptr)
+            return delay_passed.notify(other->delay_to(other->coming));
         const sc_logic value = evaluate();
         if (!has_delays) {
             shown = value;
@@ -1025,6 +1071,9 @@ private:
     sc_time last_run;
     int runs = 0;
     sc_logic shown = SC_LOGIC_X, coming = SC_LOGIC_X;
+    std::function<void()> find_channels;                 // once the ports are bound
+    std::vector<const sc_core::sc_interface*> channels;  // of the outputs, then the inputs
+    uint64 switched_at = ~uint64(0);
 };
 
 }  // namespace yelt
