@@ -54,10 +54,8 @@ bool XMLBuffer::Close() {
 }
 
 void XMLBuffer::WriteParam(std::string_view name, const ParamValue& value, int, ValueType type) {
-    Put("<param name=\""sv);
-    Put(name);
-    Put("\">"sv);
-    if (std::holds_alternative<Ref<VIR>>(value)) return Put("\n"sv);
+    if (std::holds_alternative<Ref<VIR>>(value)) return Put("<param name=\""sv, name, "\">\n"sv);
+    Put("<param name=\""sv, name, "\">"sv);
     if (const auto* text = std::get_if<std::string>(&value)) {
         PutEscaped(*text);
     } else if (const auto* number = std::get_if<int>(&value); number && type == ValueType::Int) {
@@ -69,25 +67,13 @@ void XMLBuffer::WriteParam(std::string_view name, const ParamValue& value, int, 
     EndParam();
 }
 
-void XMLBuffer::WriteObjectRef(int id) {
-    Put("<LOR IDRef=\""sv);
-    PutNumber(id);
-    Put("\"></LOR>\n"sv);
-}
+void XMLBuffer::WriteObjectRef(int id) { Put("<LOR IDRef=\""sv, Spelling(id).text, "\"></LOR>\n"sv); }
 
 void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
-    Put("<obj:"sv);
-    Put(VIRBase::KindName(kind));
-    Put(" id=\""sv);
-    PutNumber(id);
-    Put("\">\n"sv);
+    Put("<obj:"sv, VIRBase::KindName(kind), " id=\""sv, Spelling(id).text, "\">\n"sv);
 }
 
-void XMLBuffer::EndObject(NodeKind kind) {
-    Put("</obj:"sv);
-    Put(VIRBase::KindName(kind));
-    Put(">\n"sv);
-}
+void XMLBuffer::EndObject(NodeKind kind) { Put("</obj:"sv, VIRBase::KindName(kind), ">\n"sv); }
 
 void XMLBuffer::EndParam() { Put("</param>\n"sv); }
 

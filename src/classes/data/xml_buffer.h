@@ -32,8 +32,14 @@ private:
     // The export of a large module is several times the size of its tree, so it is never held whole.
     static constexpr std::size_t capacity = std::size_t{1} << 16;
 
-    void Put(std::string_view text) {
-        if (text.size() > capacity - used) return PutLong(text);
+    // Checks the room for all the texts at once.
+    template <class... Texts>
+    void Put(const Texts&... texts) {
+        const std::size_t size = (std::string_view(texts).size() + ...);
+        if (size > capacity - used) return (PutLong(texts), ...);
+        (Copy(texts), ...);
+    }
+    void Copy(std::string_view text) {
         std::memcpy(pending.get() + used, text.data(), text.size());
         used += text.size();
     }
