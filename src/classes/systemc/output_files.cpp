@@ -149,8 +149,9 @@ void VIR2SystemC_SourceText::Prepare() {
     }
     NameDescriptions(GetDescriptionList());
     SurveyInstances(modules);
-    if (!HasGivenUp()) MarkDesign(modules);
+    // The marking changes how values are read, and not the types.
     KeepFacts(true);
+    if (!HasGivenUp()) MarkDesign(modules);
 
     NameList stems;
     if (const VIR_ModuleDeclaration* top = FindTopModule(GetDescriptionList()))
