@@ -566,7 +566,12 @@ protected:
     void Bind(VIRCodeGen_Block& names) override;
 };
 
-class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {};
+class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {
+public:
+    // The number of bits that it selects, in the period of facts `keptIn`.
+    mutable Width keptWidth;
+    mutable std::uint32_t keptIn = 0;
+};
 
 class VIR_IdVectored : public Concrete<VIR_IdVectored, VIR2SystemC_IdVectored> {};
 

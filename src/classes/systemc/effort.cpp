@@ -20,25 +20,11 @@ std::size_t deepSteps = 0;
 std::unordered_map<const VIR_Expression*, DataType> operandTypes;
 
 bool keepsFacts = false;
-std::unordered_map<const VIR_Expression*, DataType> knownTypes;
-std::unordered_map<const VIR_Expression*, Width> knownWidths;
+std::uint32_t factPeriod = 1;
 
 // Clearing would keep the buckets, and go through all of them each time.
-template <class Facts>
-void Forget(Facts& facts) {
-    if (!facts.empty()) facts = Facts();
-}
-
-template <class Fact>
-const Fact* Find(const std::unordered_map<const VIR_Expression*, Fact>& facts, const VIR_Expression& expression) {
-    if (!keepsFacts) return nullptr;
-    const auto known = facts.find(&expression);
-    return known == facts.end() ? nullptr : &known->second;
-}
-
-template <class Fact>
-void Note(std::unordered_map<const VIR_Expression*, Fact>& facts, const VIR_Expression& expression, const Fact& fact) {
-    if (keepsFacts && !HasGivenUp()) facts.emplace(&expression, fact);
+void ForgetOperandTypes() {
+    if (!operandTypes.empty()) operandTypes = decltype(operandTypes)();
 }
 
 }  // namespace
@@ -67,7 +53,7 @@ Evaluation::Evaluation(const VIR_Expression& expression) {
 Evaluation::~Evaluation() {
     if (--depth != 0) return;
     deepSteps = 0;
-    Forget(operandTypes);
+    ForgetOperandTypes();
 }
 
 DataType OperandType(const VIR_Expression& operand) {
@@ -81,22 +67,15 @@ DataType OperandType(const VIR_Expression& operand) {
 }
 
 void ForgetFacts() {
-    Forget(operandTypes);
-    Forget(knownTypes);
-    Forget(knownWidths);
+    ForgetOperandTypes();
+    ++factPeriod;
 }
 
 void KeepFacts(bool keep) {
     keepsFacts = keep;
-    ForgetFacts();
+    ++factPeriod;
 }
 
-const DataType* KnownType(const VIR_Expression& expression) { return Find(knownTypes, expression); }
-
-void NoteType(const VIR_Expression& expression, const DataType& type) { Note(knownTypes, expression, type); }
-
-const Width* KnownWidth(const VIR_Expression& part) { return Find(knownWidths, part); }
-
-void NoteWidth(const VIR_Expression& part, const Width& width) { Note(knownWidths, part, width); }
+std::uint32_t FactPeriod() { return keepsFacts && !HasGivenUp() ? factPeriod : 0; }
 
 }  // namespace yelt

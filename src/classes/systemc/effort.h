@@ -1,6 +1,8 @@
 // Keeps the generator's time and stack within bounds, whatever the design.
 #pragma once
 
+#include <cstdint>
+
 #include "classes/expressions.h"
 
 namespace yelt {
@@ -32,15 +34,12 @@ private:
 // The type of an operand. Every level of a deep expression asks for it, so it is remembered during the evaluation.
 DataType OperandType(const VIR_Expression& operand);
 
-// Facts about expressions that the writing of the classes asks for again and again. They are kept from the time that
-// the marking has settled them, for as long as the parameters keep their meaning.
+// Facts about expressions that the writing of the classes asks for again and again. They are kept from the end of
+// the survey, for as long as the parameters keep their meaning: a kept fact notes the period in which it holds.
 void KeepFacts(bool keep);
 // For when parameters change their meaning. It forgets the types of operands too.
 void ForgetFacts();
-const DataType* KnownType(const VIR_Expression& expression);
-void NoteType(const VIR_Expression& expression, const DataType& type);
-// Of a part select.
-const Width* KnownWidth(const VIR_Expression& part);
-void NoteWidth(const VIR_Expression& part, const Width& width);
+// The period in which kept facts hold now, or 0 when none are kept.
+std::uint32_t FactPeriod();
 
 }  // namespace yelt

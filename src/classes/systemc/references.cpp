@@ -159,10 +159,15 @@ std::string_view Reference::GetProblem() const {
     return {};
 }
 
+// It takes the most work of a select to find.
 Width Reference::PartWidth() const {
-    if (const Width* known = KnownWidth(*part)) return *known;
+    const std::uint32_t period = FactPeriod();
+    if (period != 0 && part->keptIn == period) return part->keptWidth;
     Width width = MeasurePart();
-    NoteWidth(*part, width);
+    if (FactPeriod() == period) {
+        part->keptWidth = width;
+        part->keptIn = period;
+    }
     return width;
 }
 
@@ -332,14 +337,7 @@ Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int mo
     return Is<VIR_Number>(&upper) && Is<VIR_Number>(&lower) ? Width::Of(known) : Span(high, low, known, known);
 }
 
-DataType VIR2SystemC_IdExpression::GetType() const {
-    // The width of a select takes the most work to find.
-    const bool isKept = GetKind() != NodeKind::IdExpression;
-    if (const DataType* known = isKept ? KnownType(*this) : nullptr) return *known;
-    DataType type = Reference(Cast<VIR_IdExpression>(*this)).GetType();
-    if (isKept) NoteType(*this, type);
-    return type;
-}
+DataType VIR2SystemC_IdExpression::GetType() const { return Reference(Cast<VIR_IdExpression>(*this)).GetType(); }
 
 Value VIR2SystemC_IdExpression::GetValue(const DataType& context) const {
     const Reference reference(Cast<VIR_IdExpression>(*this));
