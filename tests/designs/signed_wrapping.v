@@ -21,5 +21,8 @@ module tb;
     n = 0;
     for (k = 2147483640; k < 2147483647; k = k + 1) n = n + 1;
     $display("counted up to the greatest integer: %0d %0d", n, k);
+    n = 0;
+    for (k = -2147483640; k > 32'sh8000_0000; k = k - 1) n = n + 1;
+    $display("counted down to the least integer: %0d %0d", n, k);
   end
 endmodule

@@ -1,5 +1,7 @@
 #include "classes/systemc/counting_loops.h"
 
+#include <limits>
+
 #include "classes/systemc/expression.h"
 #include "classes/systemc/references.h"
 
@@ -16,19 +18,37 @@ Integer SmallNumber(const VIR_Expression& expression) {
     return value < Width::unbounded && expression.GetType().isSigned ? value : -1;
 }
 
+bool Rises(const VIR_ForLoopStatement& loop) {
+    const OperatorType relation = Cast<VIR_BinaryExpression>(*loop.GetCondition()).GetBinaryOperator();
+    return relation == VR_LES_BINARY || relation == VR_SCHEDULE_BINARY;
+}
+
+// The least and the greatest value of a constant in any instance.
+std::pair<Integer, Integer> BoundsOf(const VIR_Expression& constant) {
+    const Value value = OwnValue(constant);
+    if (value.known) return {*value.known, *value.known};
+    const DataType type = constant.GetType();
+    const int bits = std::min({value.range.bits, type.width.most - type.isSigned, 64});
+    return {value.range.mayBeNegative ? -(Integer{1} << bits) : 0, (Integer{1} << bits) - 1};
+}
+
 }  // namespace
 
 const VIR_Declaration* CounterOf(const VIR_ForLoopStatement& loop) {
     const VIR_Declaration* counter = WholeVariable(*loop.GetInit()->GetLval());
     const auto* test = As<VIR_BinaryExpression>(loop.GetCondition());
-    const auto* sum = As<VIR_BinaryExpression>(loop.GetIter()->GetExp());
-    if (!counter || !test || !sum || WholeVariable(*loop.GetIter()->GetLval()) != counter) return nullptr;
+    const auto* step = As<VIR_BinaryExpression>(loop.GetIter()->GetExp());
+    if (!counter || !test || !step || WholeVariable(*loop.GetIter()->GetLval()) != counter) return nullptr;
     const OperatorType relation = test->GetBinaryOperator();
-    const bool isBounded = (relation == VR_LES_BINARY || relation == VR_SCHEDULE_BINARY) &&
-                           WholeVariable(*test->GetLeft()) == counter && IsConstant(*test->GetRight());
-    const bool rises = sum->GetBinaryOperator() == VR_PLUS_UB && WholeVariable(*sum->GetLeft()) == counter &&
-                       SmallNumber(*sum->GetRight()) > 0;
-    return isBounded && rises && SmallNumber(*loop.GetInit()->GetExp()) >= 0 ? counter : nullptr;
+    const bool rises = relation == VR_LES_BINARY || relation == VR_SCHEDULE_BINARY;
+    // Below 0, a counter compared with an unsigned bound would look huge.
+    const bool falls = (relation == VR_GRE_BINARY || relation == VR_GEQ_BINARY) &&
+                       test->GetRight()->GetType().isSigned && IsConstant(*loop.GetInit()->GetExp());
+    const bool isBounded =
+        (rises || falls) && WholeVariable(*test->GetLeft()) == counter && IsConstant(*test->GetRight());
+    const bool moves = step->GetBinaryOperator() == (rises ? VR_PLUS_UB : VR_MINUS_UB) &&
+                       WholeVariable(*step->GetLeft()) == counter && SmallNumber(*step->GetRight()) > 0;
+    return isBounded && moves && (falls || SmallNumber(*loop.GetInit()->GetExp()) >= 0) ? counter : nullptr;
 }
 
 bool IsCounter(const VIR_Expression& expression) {
@@ -40,30 +60,33 @@ bool IsCounter(const VIR_Expression& expression) {
     return counter.localTo ? !counter.IsPromoted() : !(name->countedBy->waits && counter.usage.writers.areMany);
 }
 
-ValueRange CountRange(const VIR_ForLoopStatement& loop) {
+std::optional<ValueRange> CountRange(const VIR_ForLoopStatement& loop) {
     const auto& test = Cast<VIR_BinaryExpression>(*loop.GetCondition());
-    const Value bound = OwnValue(*test.GetRight());
-    const DataType type = test.GetRight()->GetType();
-    const int bits = std::min({bound.range.bits, type.width.most - type.isSigned, 64});
-    const Integer greatestBound = bound.known ? *bound.known : (Integer{1} << bits) - 1;
+    const auto [leastBound, greatestBound] = BoundsOf(*test.GetRight());
+    const auto [leastStart, greatestStart] = BoundsOf(*loop.GetInit()->GetExp());
     const Integer step = SmallNumber(*Cast<VIR_BinaryExpression>(*loop.GetIter()->GetExp()).GetRight());
+    const OperatorType relation = test.GetBinaryOperator();
     // The condition sees the value after the last step.
-    const Integer last = greatestBound - (test.GetBinaryOperator() == VR_LES_BINARY) + step;
-    const Integer greatest = std::max(SmallNumber(*loop.GetInit()->GetExp()), last);
-    // Beyond that it wraps.
-    const int greatestBits = RangeOf(greatest).bits;
-    return greatestBits <= 31 ? ValueRange{greatestBits} : ValueRange{31, true};
+    const bool rises = Rises(loop);
+    const Integer least = rises ? leastStart : std::min(leastStart, leastBound + (relation == VR_GRE_BINARY) - step);
+    const Integer greatest =
+        rises ? std::max(greatestStart, greatestBound - (relation == VR_LES_BINARY) + step) : greatestStart;
+    // Beyond an int it wraps.
+    if (least < std::numeric_limits<std::int32_t>::min() || greatest > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return ValueRange{std::max(RangeOf(least).bits, RangeOf(greatest).bits), least < 0};
 }
 
-bool IsCountingStep(const VIR_BinaryExpression& sum) {
-    const auto* counter = As<VIR_IdExpression>(sum.GetLeft());
-    if (!counter || !counter->countedBy || counter->countedBy->GetIter()->GetExp() != &sum) return false;
-    return IsCounter(*counter) && !CountRange(*counter->countedBy).mayBeNegative;
+bool IsCountingStep(const VIR_BinaryExpression& step) {
+    const auto* counter = As<VIR_IdExpression>(step.GetLeft());
+    if (!counter || !counter->countedBy || counter->countedBy->GetIter()->GetExp() != &step) return false;
+    return IsCounter(*counter) && CountRange(*counter->countedBy);
 }
 
 bool CountsWithin(const VIR_Expression& index, const Axis& axis) {
     if (!IsCounter(index) || !axis.origin.known || axis.isReversed) return false;
     const VIR_ForLoopStatement& loop = *Cast<VIR_IdExpression>(index).countedBy;
+    if (!Rises(loop)) return false;
     if (SmallNumber(*loop.GetInit()->GetExp()) < *axis.origin.known) return false;
     const auto& test = Cast<VIR_BinaryExpression>(*loop.GetCondition());
     const Value bound = OwnValue(*test.GetRight());

@@ -343,7 +343,7 @@ Value VIR2SystemC_IdExpression::GetValue(const DataType& context) const {
     const Reference reference(Cast<VIR_IdExpression>(*this));
     if (countedBy && IsCounter(Cast<VIR_IdExpression>(*this))) {
         Value count = reference.Read();
-        count.range = CountRange(*countedBy);
+        count.range = CountRange(*countedBy).value_or(ValueRange{31, true});
         return Extend(std::move(count), reference.storage.type, context);
     }
     // A select is unsigned and needs no extension.
