@@ -139,10 +139,38 @@ inline constexpr std::array parentKinds{YELT_NODE_KINDS(YELT_PARENT, YELT_PARENT
 
 constexpr NodeKind ParentKind(NodeKind kind) { return parentKinds[static_cast<std::size_t>(kind)]; }
 
+// A set of kinds, one bit each.
+struct KindSet {
+    constexpr void Add(NodeKind kind) { words[Index(kind) / 64] |= std::uint64_t{1} << Index(kind) % 64; }
+    constexpr bool Contains(NodeKind kind) const { return (words[Index(kind) / 64] >> Index(kind) % 64 & 1) != 0; }
+
+    static constexpr std::size_t Index(NodeKind kind) { return static_cast<std::size_t>(kind); }
+
+    std::array<std::uint64_t, 2> words{};
+};
+
+static_assert(parentKinds.size() <= 128, "a KindSet holds 128 kinds");
+
+// For each kind, the kinds that are it or descend from it. Downcasts ask for them all the time.
+constexpr std::array<KindSet, parentKinds.size()> DescendantsOfEachKind() {
+    std::array<KindSet, parentKinds.size()> descendants{};
+    for (std::size_t index = 0; index < parentKinds.size(); ++index) {
+        const auto kind = static_cast<NodeKind>(index);
+        NodeKind ancestor = kind;
+        descendants[KindSet::Index(ancestor)].Add(kind);
+        while (ancestor != NodeKind::VIR) {
+            ancestor = ParentKind(ancestor);
+            descendants[KindSet::Index(ancestor)].Add(kind);
+        }
+    }
+    return descendants;
+}
+
+inline constexpr std::array<KindSet, parentKinds.size()> descendantKinds = DescendantsOfEachKind();
+
 // Whether `kind` is `ancestor` or descends from it.
 constexpr bool IsKindOf(NodeKind kind, NodeKind ancestor) {
-    while (kind != ancestor && kind != NodeKind::VIR) kind = ParentKind(kind);
-    return kind == ancestor;
+    return descendantKinds[KindSet::Index(ancestor)].Contains(kind);
 }
 
 // The kind of a concrete class.
