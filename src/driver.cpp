@@ -26,7 +26,7 @@ bool HasErrors() { return messageReport.ErrorCount() > 0; }
 void CreateReport(const std::string& firstInput) {
     messageReport = MessageReport();
     const std::string path = GetFileDirectory(firstInput) + "yelt_report.rpt";
-    if (IsInputFile(path) || !messageReport.Open(path)) Report(message::noReportFile, {}, path);
+    if (!messageReport.Open(path)) Report(message::noReportFile, {}, path);
 }
 
 void StartTranslation() {

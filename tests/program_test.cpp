@@ -1,7 +1,12 @@
 // The program as a whole: its command line, its stages, its exit status and the files that it touches.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "driver.h"
 #include "support.h"
@@ -27,6 +32,34 @@ const std::string moduleN = "module n; endmodule\n";
 std::string NamesOf(const Files& files) {
     std::string names;
     for (const auto& [name, text] : files) names += (names.empty() ? "" : " ") + name;
+    return names;
+}
+
+#if defined(__has_feature)
+constexpr bool hasAddressSanitizer = __has_feature(address_sanitizer);
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr bool hasAddressSanitizer = true;
+#else
+constexpr bool hasAddressSanitizer = false;
+#endif
+
+// The address sanitizer reserves more address space than such a limit allows.
+#define SKIP_UNDER_ADDRESS_SANITIZER() \
+    if (hasAddressSanitizer) GTEST_SKIP() << "a limit on the address space"
+
+std::string Modules(int count) {
+    std::string verilog;
+    for (int number = 0; number < count; ++number)
+        verilog += "module m" + std::to_string(number) + "(input a, output y); assign y = ~a & a | a; endmodule\n";
+    return verilog;
+}
+
+// Unfinished files of the run, intermediate or not, that stayed.
+std::string LeftOver(const Files& files) {
+    std::string names;
+    for (const auto& [name, text] : files) {
+        if (name.find(".yelt") != std::string::npos || fs::path(name).extension() == ".i") names += name + ' ';
+    }
     return names;
 }
 
@@ -149,6 +182,43 @@ TEST(RunFiles, NoOutputReplacesAnInput) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.console, EndsWith("Error Error: Can not create ./MOD_m.xml\n1 Error(s), found.\n"));
     EXPECT_EQ(NamesOf(outcome.files), "yelt_report.rpt");
+}
+
+// Another name or link may lead to the file that an output's name leads to, and that file stays as it was.
+TEST(RunFiles, AnOutputReplacesItsNameAndNeverWritesThroughALink) {
+    for (const std::string name : {"a_m.h", "a_m.cpp", "a_main.cpp", "MOD_m.xml", "yelt_report.rpt"}) {
+        for (const bool isSymbolic : {true, false}) {
+            const TemporaryFolder folder({{"in/a.v", moduleM}, {"outside/t", "kept"}});
+            const std::string link = folder.Path() + "in/" + name;
+            isSymbolic ? fs::create_symlink("../outside/t", link)
+                       : fs::create_hard_link(folder.Path() + "outside/t", link);
+            const Outcome outcome = folder.Run({"sh", "-c", "cd in && exec \"$0\" -x -m m a.v", yeltProgram});
+            EXPECT_EQ(outcome.status, 0) << name;
+            EXPECT_EQ(ReadText(folder.Path() + "outside/t"), "kept") << name;
+            EXPECT_FALSE(fs::is_symlink(link)) << name;
+            EXPECT_THAT(outcome.files, Contains(Key("in/" + name)));
+        }
+    }
+}
+
+TEST(RunFiles, AFailedWriteLeavesTheOldFileAndItsLink) {
+    const TemporaryFolder folder({{"a.v", "module m; wire a, b, c, d; endmodule\n"}, {"old.xml", "kept"}});
+    fs::create_symlink("old.xml", folder.Path() + "MOD_m.xml");
+    const Outcome outcome = folder.Run({"sh", "-c", "ulimit -f 1; exec \"$0\" -x ./a.v", yeltProgram});
+    EXPECT_THAT(outcome.console, HasSubstr("Error: Can not create ./MOD_m.xml\n"));
+    EXPECT_EQ(fs::read_symlink(folder.Path() + "MOD_m.xml"), "old.xml");
+    EXPECT_EQ(ReadText(folder.Path() + "old.xml"), "kept");
+    EXPECT_EQ(LeftOver(folder.ReadAll()), "");
+}
+
+// The report takes its name only at the end, when every file that the design reads is known.
+TEST(RunFiles, TheReportNeverReplacesAFileThatTheDesignReads) {
+    const TemporaryFolder folder({{"a.v", "`include \"yelt_report.rpt\"\n"}, {"yelt_report.rpt", moduleM}});
+    const Outcome outcome = folder.RunYelt({"./a.v"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.console, EndsWith("\tGenerating ./yelt_report_m.cpp\n Can not create ./yelt_report.rpt; "
+                                          "messages go to the console only\nSuccessfully done.\n"));
+    EXPECT_EQ(ReadText(folder.Path() + "yelt_report.rpt"), moduleM);
 }
 
 TEST(RunFiles, WithoutAReportFileTheRunGoesOn) {

@@ -1,11 +1,16 @@
 #include "support/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -14,12 +19,25 @@
 #include "support/paths.h"
 
 namespace yelt {
+
+// A file that the run has created and not finished. A signal handler may go through these at any moment, so a record
+// is only ever added at the front or reused, and it is complete before it counts.
+struct UnfinishedFile {
+    std::atomic<bool> isActive{false};
+    std::size_t room = 0;
+    std::unique_ptr<char[]> path;
+    UnfinishedFile* next = nullptr;
+};
+
 namespace {
 
 using FileStatus = struct stat;
 using FileIdentity = std::pair<dev_t, ino_t>;
 
 constexpr int noFile = -1;
+
+// Small writes cost a system call each, and a report or an XML file has many.
+constexpr std::size_t flushSize = 1 << 16;
 
 std::set<FileIdentity> inputIdentities;
 std::set<FileIdentity> intermediateIdentities;
@@ -42,11 +60,71 @@ int Open(const std::string& path, int flags) {
 
 int CreateExclusively(const std::string& path) { return Open(path, O_WRONLY | O_CREAT | O_EXCL); }
 
-int CreateOrEmpty(const std::string& path) {
-    const int descriptor = CreateExclusively(path);
-    if (descriptor != noFile || errno != EEXIST || IsInputFile(path)) return descriptor;
-    return Open(path, O_WRONLY | O_TRUNC);
+bool IsFolder(const std::string& path) {
+    FileStatus status{};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
+
+std::string_view FolderOf(std::string_view path) { return path.substr(0, path.rfind('/') + 1); }
+
+std::atomic<UnfinishedFile*> unfinishedFiles{nullptr};
+
+// No signal comes between the creation or removal of a file and the change of its record.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous);
+    }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+
+private:
+    sigset_t previous;
+};
+
+UnfinishedFile* Record(const std::string& path) {
+    UnfinishedFile* record = unfinishedFiles.load();
+    while (record && (record->isActive.load() || record->room <= path.size())) record = record->next;
+    if (!record) {
+        record = new UnfinishedFile;
+        record->room = path.size() + 1;
+        record->path = std::make_unique<char[]>(record->room);
+        record->next = unfinishedFiles.load();
+        unfinishedFiles.store(record);
+    }
+    std::memcpy(record->path.get(), path.c_str(), path.size() + 1);
+    record->isActive.store(true);
+    return record;
+}
+
+// A file that did not exist, recorded as unfinished.
+int CreateUnfinished(const std::string& path, UnfinishedFile*& record) {
+    const SignalsHeld held;
+    const int descriptor = CreateExclusively(path);
+    const int error = errno;
+    if (descriptor != noFile) record = Record(path);
+    errno = error;
+    return descriptor;
+}
+
+void RemoveUnfinished(UnfinishedFile*& record) {
+    if (!record) return;
+    const SignalsHeld held;
+    unlink(record->path.get());
+    std::exchange(record, nullptr)->isActive.store(false);
+}
+
+bool MoveUnfinished(UnfinishedFile*& record, const std::string& path) {
+    const SignalsHeld held;
+    if (rename(record->path.get(), path.c_str()) != 0) return false;
+    std::exchange(record, nullptr)->isActive.store(false);
+    return true;
+}
+
+int newFileNumber = 0;
 
 // A device or a pipe may never end, so only regular files are read.
 std::optional<std::string> ReadAll(int descriptor) {
@@ -101,25 +179,43 @@ bool IsInputFile(const std::string& path) {
 
 void ForgetInputFiles() { inputIdentities.clear(); }
 
-OutputFile::OutputFile(std::string path) : path(std::move(path)), descriptor(CreateOrEmpty(this->path)) {}
-
-void OutputFile::Write(std::string_view text) {
-    if (descriptor != noFile && !WriteAll(descriptor, text)) Discard();
+OutputFile::OutputFile(std::string path) : path(std::move(path)), descriptor(noFile) {
+    if (IsInputFile(this->path) || IsFolder(this->path)) return;
+    do {
+        newPath = Join(FolderOf(this->path), ".yelt_", getpid(), '_', newFileNumber++);
+        descriptor = CreateUnfinished(newPath, record);
+    } while (descriptor == noFile && errno == EEXIST);
 }
 
+void OutputFile::Write(std::string_view text) {
+    if (descriptor == noFile) return;
+    pending += text;
+    if (pending.size() >= flushSize && !Flush()) Discard();
+}
+
+bool OutputFile::Flush() { return WriteAll(descriptor, std::exchange(pending, {})); }
+
 bool OutputFile::Close() {
-    if (descriptor != noFile) {
-        if (close(std::exchange(descriptor, noFile)) == 0) return true;
-        unlink(path.c_str());
-    }
+    if (Finish()) return true;
     Report(message::cannotCreate, {}, path);
     return false;
 }
 
+// The name may have been read since the file was begun, as an included file.
+bool OutputFile::Finish() {
+    if (descriptor == noFile) return false;
+    const bool isWritten = Flush();
+    if (close(std::exchange(descriptor, noFile)) == 0 && isWritten && !IsInputFile(path) &&
+        MoveUnfinished(record, path))
+        return true;
+    RemoveUnfinished(record);
+    return false;
+}
+
 void OutputFile::Discard() {
-    if (descriptor == noFile) return;
-    close(std::exchange(descriptor, noFile));
-    unlink(path.c_str());
+    if (descriptor != noFile) close(std::exchange(descriptor, noFile));
+    pending.clear();
+    RemoveUnfinished(record);
 }
 
 bool WriteOutputFile(const std::string& path, std::string_view text) {
@@ -131,13 +227,14 @@ bool WriteOutputFile(const std::string& path, std::string_view text) {
 std::optional<IntermediateFile> IntermediateFile::Create(const std::string& wantedPath, std::string_view text) {
     const std::string_view stem = WithoutExtension(wantedPath);
     std::string path = wantedPath;
-    int descriptor = CreateExclusively(path);
+    UnfinishedFile* record = nullptr;
+    int descriptor = CreateUnfinished(path, record);
     for (int number = 1; descriptor == noFile && errno == EEXIST; ++number) {
         path = Join(stem, '.', number, wantedPath.substr(stem.size()));
-        descriptor = CreateExclusively(path);
+        descriptor = CreateUnfinished(path, record);
     }
     if (descriptor != noFile) {
-        IntermediateFile file(path);
+        IntermediateFile file(path, record);
         const bool written = WriteAll(descriptor, text);
         if (close(descriptor) == 0 && written) return file;
     }
@@ -145,18 +242,25 @@ std::optional<IntermediateFile> IntermediateFile::Create(const std::string& want
     return std::nullopt;
 }
 
-IntermediateFile::IntermediateFile(std::string path) : path(std::move(path)) {
+IntermediateFile::IntermediateFile(std::string path, UnfinishedFile* record) : path(std::move(path)), record(record) {
     if (const auto identity = IdentityOf(this->path)) intermediateIdentities.insert(*identity);
 }
 
-IntermediateFile::IntermediateFile(IntermediateFile&& other) noexcept : path(std::exchange(other.path, {})) {}
+IntermediateFile::IntermediateFile(IntermediateFile&& other) noexcept
+    : path(std::exchange(other.path, {})), record(std::exchange(other.record, nullptr)) {}
 
 IntermediateFile::~IntermediateFile() {
     if (path.empty()) return;
     if (const auto identity = IdentityOf(path)) intermediateIdentities.erase(*identity);
-    unlink(path.c_str());
+    RemoveUnfinished(record);
 }
 
 std::optional<std::string> IntermediateFile::Read() const { return ReadFile(path); }
+
+void RemoveUnfinishedFiles() {
+    for (const UnfinishedFile* record = unfinishedFiles.load(); record; record = record->next) {
+        if (record->isActive.load()) unlink(record->path.get());
+    }
+}
 
 }  // namespace yelt

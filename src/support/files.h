@@ -7,6 +7,8 @@
 
 namespace yelt {
 
+struct UnfinishedFile;
+
 // The contents of a readable, regular file, which from now on counts as an input.
 std::optional<std::string> ReadInputFile(const std::string& path);
 
@@ -18,7 +20,9 @@ bool IsInputFile(const std::string& path);
 
 void ForgetInputFiles();
 
-// An output that is written piece by piece. Unless Close succeeds, nothing of it remains.
+// An output that is written piece by piece into a new file beside its name, which takes the name when it is complete.
+// A file that the name leads to is never written into: another name or link may reach it. Unless Close or Finish
+// succeeds, the name keeps what it had and nothing new remains.
 class OutputFile {
 public:
     explicit OutputFile(std::string path);
@@ -28,14 +32,23 @@ public:
 
     void Write(std::string_view text);
 
-    // Whether the file is complete. If it is not, an error has been reported.
+    // Whether the file is complete and has its name. If it is not, an error has been reported.
     bool Close();
+    // The same, but reports nothing.
+    bool Finish();
+
+    // Whether the new file could be begun.
+    bool IsOpen() const { return descriptor != -1; }
 
 private:
+    bool Flush();
     void Discard();
 
     std::string path;
+    std::string newPath;
+    std::string pending;
     int descriptor;
+    UnfinishedFile* record = nullptr;
 };
 
 // Whether the file is complete. If it is not, an error has been reported.
@@ -53,9 +66,14 @@ public:
     std::optional<std::string> Read() const;
 
 private:
-    explicit IntermediateFile(std::string path);
+    IntermediateFile(std::string path, UnfinishedFile* record);
 
     std::string path;
+    UnfinishedFile* record;
 };
+
+// Removes what the run has begun and not finished: its intermediate files and the outputs under way. Whatever thread
+// it interrupts, it is safe in a signal handler, provided that no other thread runs meanwhile.
+void RemoveUnfinishedFiles();
 
 }  // namespace yelt

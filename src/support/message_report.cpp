@@ -1,7 +1,5 @@
 #include "support/message_report.h"
 
-#include <unistd.h>
-
 #include "support/output.h"
 
 namespace yelt {
@@ -20,9 +18,9 @@ std::string TextOf(const Message& message, std::string_view argument) {
 
 bool MessageReport::Open(const std::string& path) {
     reportName = path;
-    unlink(path.c_str());
-    reportFile.open(path);
-    return reportFile.is_open();
+    reportFile = std::make_unique<OutputFile>(path);
+    if (!reportFile->IsOpen()) reportFile.reset();
+    return reportFile != nullptr;
 }
 
 void MessageReport::AddMessage(Severity severity, int code, SourceLocation location, std::string_view text) {
@@ -42,24 +40,24 @@ void MessageReport::PrintSummary() {
     }
     summary += summary.empty() ? "Successfully done.\n" : "found.\n";
     // Closing may have something to say, and the summary stays the last line.
-    if (reportFile.is_open()) {
-        reportFile << summary;
+    if (reportFile) {
+        reportFile->Write(summary);
         Close();
     }
     *console << summary << std::flush;
 }
 
 void MessageReport::Close() {
-    reportFile.close();
-    if (!reportFile.fail()) return;
-    unlink(reportName.c_str());
+    const bool isFinished = reportFile->Finish();
+    reportFile.reset();
+    if (isFinished) return;
     AddMessage(message::noReportFile.severity, message::noReportFile.code, {},
                TextOf(message::noReportFile, reportName));
 }
 
 void MessageReport::EchoText(std::string_view text) {
     *console << text;
-    if (reportFile.is_open()) reportFile << text;
+    if (reportFile) reportFile->Write(text);
 }
 
 void Report(const Message& message, SourceLocation location, std::string_view argument) {

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "support/files.h"
 #include "support/messages.h"
 #include "support/source_location.h"
 
@@ -16,7 +17,8 @@ class MessageReport {
 public:
     explicit MessageReport(std::ostream& console = std::cout) : console(&console) {}
 
-    // Replaces this file by a new one, to which messages go as well. Tells whether it could be created.
+    // Begins a new file, to which messages go as well, and which takes this name with the summary. Tells whether it
+    // could be begun.
     bool Open(const std::string& path);
     void AddMessage(Severity severity, int code, SourceLocation location, std::string_view text);
     int ErrorCount() const { return Count(Severity::Error) + Count(Severity::Fatal); }
@@ -29,7 +31,7 @@ private:
 
     std::ostream* console;
     std::string reportName;
-    std::ofstream reportFile;
+    std::unique_ptr<OutputFile> reportFile;
     std::array<int, 5> counts{};
 };
 
