@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,6 +127,20 @@ void RunStages(Cleanup cleanup) {
     if (cleanup == Cleanup::LeaveToExit) LeaveToExit(design);
 }
 
+// The memory that the run gives back when it has run out, so that it can still report, sum up and clean up.
+constexpr std::size_t reserveSize = std::size_t{1} << 20;
+
+// Leaving the stages removes the files that they had begun: the intermediate files and any output under way.
+void RunStagesWithinMemory(Cleanup cleanup) {
+    std::unique_ptr<char[]> reserve(new char[reserveSize]);
+    try {
+        RunStages(cleanup);
+    } catch (const std::bad_alloc&) {
+        reserve.reset();
+        Report(message::outOfMemory);
+    }
+}
+
 bool FinishTranslation() {
     messageReport.PrintSummary();
     return !HasErrors();
@@ -134,7 +150,7 @@ bool FinishTranslation() {
 
 bool RunTranslation(Cleanup cleanup) {
     StartTranslation();
-    RunOnLargeStack([&] { RunStages(cleanup); });
+    RunOnLargeStack([&] { RunStagesWithinMemory(cleanup); });
     return FinishTranslation();
 }
 

@@ -9,6 +9,7 @@
 #endif
 
 #include "driver.h"
+#include "support/files.h"
 #include "support/options.h"
 
 namespace {
@@ -27,10 +28,31 @@ constexpr std::string_view usageText =
 
 constexpr int usageStatus = -1;
 
+// The handler is reset on entry, so that raising the signal again ends the program as the signal would have.
+extern "C" void EndAsTheSignalWould(int signal) {
+    yelt::RemoveUnfinishedFiles();
+    std::raise(signal);
+}
+
+// A run that is stopped leaves nothing that the next run could take for the user's.
+void RemoveUnfinishedFilesOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = EndAsTheSignalWould;
+    action.sa_flags = SA_RESETHAND;
+    sigfillset(&action.sa_mask);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        struct sigaction previous {};
+        // A signal that the caller had ignored, as nohup does, stays ignored.
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
+}
+
 void PrepareProcess() {
     // Either signal would end the run in the middle of a file. Ignored, they make a write fail instead.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    RemoveUnfinishedFilesOnSignals();
 #ifdef __GLIBC__
     // The stages run in a thread, whose own heap would grow by a system call for every page.
     mallopt(M_ARENA_MAX, 1);

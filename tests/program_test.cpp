@@ -157,6 +157,50 @@ TEST(Stages, HaveAStackOfTheirOwnForADeepTree) {
     EXPECT_EQ(folder.Run({"sh", "-c", "ulimit -s 256; exec \"$0\" -s -x a.v", yeltProgram}).status, 0);
 }
 
+// Without room for a stack of their own, the stages run on the program's, and the parser knows how deep a tree fits.
+TEST(Stages, AcceptNoDeeperTreeThanTheirStackHolds) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
+    std::string blocks;
+    for (int level = 0; level < 11'000; ++level) blocks = "begin " + blocks + " end";
+    const TemporaryFolder folder({{"a.v", "module m; reg r; initial " + blocks + " endmodule\n"}});
+    const Outcome outcome = folder.Run({"sh", "-c", "ulimit -s 1024; ulimit -v 40000; exec \"$0\" a.v", yeltProgram});
+    EXPECT_EQ(outcome.status, 1) << outcome.errors;
+    EXPECT_THAT(outcome.console, HasSubstr(" Construct is nested too deeply.\n1 Error(s), found.\n"));
+}
+
+TEST(Stages, RunningOutOfMemoryIsAnErrorAndLeavesNoUnfinishedFile) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
+    // Over twice the memory that the limit allows.
+    const TemporaryFolder folder({{"a.v", Modules(40'000)}, {"b.v", moduleM}});
+    const Outcome outcome = folder.Run({"sh", "-c", "ulimit -v 100000; exec \"$0\" -x -m m a.v b.v", yeltProgram});
+    EXPECT_EQ(outcome.status, 1) << outcome.errors;
+    EXPECT_THAT(outcome.console, EndsWith("\nError Error: Out of memory\n1 Error(s), found.\n"));
+    EXPECT_EQ(LeftOver(outcome.files), "");
+}
+
+// The intermediate files stay until the last input is compiled, and the report is unfinished until the summary.
+TEST(Stages, ASignalEndsTheRunAndLeavesNoUnfinishedFile) {
+    const TemporaryFolder folder({{"a.v", Modules(20'000)}, {"b.v", moduleM}});
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (chdir(folder.Path().c_str()) == 0 && std::freopen("/dev/null", "w", stdout))
+                execl(yeltProgram, yeltProgram, "a.v", "b.v", nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(folder.Path() + "b.i") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        EXPECT_EQ(NamesOf(folder.ReadAll()), "a.v b.v") << signal;
+    }
+}
+
 TEST(RunFiles, OutputsGoBesideTheirOwnInputAndTheReportBesideTheFirst) {
     const Outcome outcome = RunYelt({{"v1.2/a", "module m; n inner(); endmodule\n"}, {"rtl/b.v", moduleN}},
                                     {"-x", "v1.2/a", "./v1.2/../rtl/b.v"});

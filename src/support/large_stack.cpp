@@ -1,7 +1,9 @@
 #include "support/large_stack.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,35 +15,53 @@ constexpr std::size_t megabyte = 1 << 20;
 // Over 40 KB for each level of the tree. Only the pages that are used cost memory.
 constexpr std::size_t wantedSize = 512 * megabyte;
 constexpr std::size_t usualSize = 8 * megabyte;
+// What the program has used of its first stack before the stages start, with its arguments and environment.
+constexpr std::size_t usedBeforeStages = megabyte / 4;
 
 struct Job {
     FunctionRef<void()> work;
     std::size_t stackSize;
+    sigset_t signals;
 };
 
 std::uintptr_t middleOfStack = 0;
+std::size_t stackSize = usualSize;
 
 // The stack grows downwards. The address of a variable would not do: a sanitizer may keep that elsewhere.
 std::uintptr_t StackPosition() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
 
 void* RunJob(void* argument) {
     const Job& job = *static_cast<Job*>(argument);
+    pthread_sigmask(SIG_SETMASK, &job.signals, nullptr);
+    stackSize = job.stackSize;
     middleOfStack = StackPosition() - job.stackSize / 2;
     job.work();
     middleOfStack = 0;
     return nullptr;
 }
 
-// A thread is the one portable way to a stack of a chosen size.
+// A thread is the one portable way to a stack of a chosen size. The caller only waits, and takes no signal meanwhile:
+// a handler then never runs beside the work.
 bool RunInThread(Job job) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return false;
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &job.signals);
     pthread_t thread;
     const bool started = pthread_attr_setstacksize(&attributes, job.stackSize) == 0 &&
                          pthread_create(&thread, &attributes, RunJob, &job) == 0;
     pthread_attr_destroy(&attributes);
     if (started) pthread_join(thread, nullptr);
+    pthread_sigmask(SIG_SETMASK, &job.signals, nullptr);
     return started;
+}
+
+// The stack that the system gives the program, as far as it can grow.
+std::size_t FirstStackRoom() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return usualSize;
+    return limit.rlim_cur > 2 * usedBeforeStages ? limit.rlim_cur - usedBeforeStages : limit.rlim_cur / 2;
 }
 
 }  // namespace
@@ -49,11 +69,14 @@ bool RunInThread(Job job) {
 void RunOnLargeStack(FunctionRef<void()> work) {
     // A limit on the address space must not keep ordinary designs from being translated.
     for (std::size_t size = wantedSize; size > usualSize; size /= 4) {
-        if (RunInThread({work, size})) return;
+        if (RunInThread({work, size, {}})) return;
     }
-    Job job{work, usualSize};
+    Job job{work, FirstStackRoom(), {}};
+    pthread_sigmask(SIG_SETMASK, nullptr, &job.signals);
     RunJob(&job);
 }
+
+std::size_t StackSize() { return stackSize; }
 
 bool IsStackHalfUsed() { return StackPosition() < middleOfStack; }
 

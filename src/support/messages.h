@@ -26,6 +26,7 @@ inline constexpr Message noReportFile{Severity::None, 0, "Can not create %s; mes
 inline constexpr Message preprocessingFailed{Severity::Error, 0, " in Preprocessing stage of %s\n"};
 inline constexpr Message compilingFailed{Severity::Error, 0, " in compiling stage of %s\n"};
 inline constexpr Message cannotCreate{Severity::Error, 0, "Error: Can not create %s\n"};
+inline constexpr Message outOfMemory{Severity::Error, 0, "Error: Out of memory\n"};
 
 // The preprocessor.
 inline constexpr Message cannotOpen{Severity::Error, 0, " can not open %s\n"};
