@@ -98,6 +98,13 @@ TEST(Preprocessor, StopsTextThatMultipliesWithoutEnd) {
     Files files{{"a.v", "`include \"0\""}, {"40", ""}};
     for (int level = 0; level < 40; ++level) files[Join(level)] = Repeat(Join("`include \"", level + 1, "\"\n"), 2);
     EXPECT_THAT(Preprocessed(files), HasSubstr("Include files add up to too much text."));
+
+    // Every line's marker repeats the input's name.
+    const std::string lines = "module m; endmodule" + Repeat("\n", 300'000);
+    const std::string longName = Repeat("n", 200) + ".v";
+    EXPECT_THAT(RunYelt({{longName, lines}}, {longName}).console,
+                HasSubstr("Error 1002 " + longName + " has too many lines for so long a name.\n"));
+    EXPECT_EQ(Translate(lines).status, 0);
 }
 
 }  // namespace

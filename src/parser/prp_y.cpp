@@ -70,6 +70,10 @@ std::string ReplaceAll(std::string_view text, std::string_view unwanted, std::st
     return result.append(text);
 }
 
+std::size_t LineCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
 // A line marker up to its number. Nothing in the file's name may end the marker early.
 std::string MarkerStart(std::string_view directory, std::string_view path) {
     if (path.substr(0, directory.size()) == directory) path.remove_prefix(directory.size());
@@ -109,6 +113,11 @@ public:
 
     std::optional<std::string> Run(const std::string& path, std::string_view text) {
         growthLeft += text.size() * growthPerSourceByte;
+        // Each line's marker repeats the file's name, as for an included file.
+        if (!Grow(text.size() + LineCount(text) * MarkerStart(directory, path).size())) {
+            Report(message::markersTooLarge, {}, path);
+            return std::nullopt;
+        }
         outputText.reserve(text.size() * 2);
         if (!CopyFile(path, text, 0)) return std::nullopt;
         if (conditionals.empty()) return std::move(outputText);
@@ -240,8 +249,7 @@ private:
         const std::string path = quoted.substr(1, quoted.size() - 2);
         const std::string* text = FindIncludedFile(path);
         if (!text) return Fail(message::cannotOpenInclude, file.Here());
-        const auto lines = static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n'));
-        if (!Grow(costOfInclusion + text->size() + lines * path.size())) {
+        if (!Grow(costOfInclusion + text->size() + LineCount(*text) * path.size())) {
             return Fail(message::inclusionTooLarge, file.Here());
         }
 

@@ -38,6 +38,7 @@ inline constexpr Message badIncludeOperand{Severity::Error, 1003, "Error in incl
 inline constexpr Message cannotOpenInclude{Severity::Error, 1003, "Can not open include file.\n"};
 inline constexpr Message inclusionTooDeep{Severity::Error, 1003, "Include files are nested too deeply.\n"};
 inline constexpr Message inclusionTooLarge{Severity::Error, 1003, "Include files add up to too much text.\n"};
+inline constexpr Message markersTooLarge{Severity::Error, 1002, "%s has too many lines for so long a name.\n"};
 
 // The parser's are in syntax_messages.h.
 
