@@ -299,5 +299,21 @@ TEST(RunFiles, AFileThatDoesNotFitIsAnErrorAndIsRemoved) {
     }
 }
 
+// What reaches a terminal can not command it.
+TEST(Console, ShowsAStrayControlCharacterAsAnEscape) {
+    const struct {
+        std::string name, verilog, shown;
+    } cases[] = {
+        {"in Verilog text", "module m;\x1b\x07\x9b endmodule\n", "\\x1b\\x07\\x9b"},
+        {"a carriage return alone", "module m;\r endmodule\n", "\\x0d"},
+        {"in a directive", "`define X 1\r2\n module m; endmodule\n", "\\x0d"},
+    };
+    for (const auto& row : cases) {
+        const Outcome outcome = Translate(row.verilog);
+        EXPECT_THAT(outcome.console, HasSubstr(row.shown)) << row.name;
+        EXPECT_EQ(outcome.console.find_first_of("\x1b\x07\x9b\r"), std::string::npos) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace yelt::test

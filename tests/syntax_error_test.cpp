@@ -75,7 +75,7 @@ TEST(SyntaxErrors, DoNotStopTheParse) {
 TEST(SyntaxErrors, DoNotIncludeStrayCharactersOrEmptyConnections) {
     const Outcome outcome = Translate("module s(input a, b); endmodule\f module t; ` s \\u(,); ' endmodule");
     EXPECT_EQ(outcome.status, 0) << outcome.console;
-    EXPECT_THAT(outcome.console, HasSubstr("Preprocessing...\n` Compiling...\n\f\\' Elaborating"));
+    EXPECT_THAT(outcome.console, HasSubstr("Preprocessing...\n` Compiling...\n\\x0c\\' Elaborating"));
     EXPECT_EQ(outcome.errors, "");
 }
 

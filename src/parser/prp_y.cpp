@@ -1,7 +1,6 @@
 // The preprocessor: file inclusion, macros, conditional compilation and line markers.
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <unordered_map>
 #include <vector>
 
@@ -154,7 +153,7 @@ private:
             case Kind::EscapedName: outputText += token.text; break;
             case Kind::Comment: outputText += ' '; break;
             case Kind::Continuation: outputText += '\\'; break;
-            case Kind::Stray: std::cout << token.text; break;
+            case Kind::Stray: EchoStray(token.text); break;
             case Kind::Newline:
             case Kind::End: break;
         }
@@ -216,7 +215,7 @@ private:
                 case Kind::OpenComment: Report(message::preprocessingError, file.At(token.line)); return std::nullopt;
                 case Kind::Comment:
                 case Kind::Continuation: text += ' '; break;
-                case Kind::Stray: std::cout << token.text; break;
+                case Kind::Stray: EchoStray(token.text); break;
                 default: text += ReplaceAll(ReplaceAll(token.text, "\\\r\n", ""), "\\\n", "");
             }
         }
