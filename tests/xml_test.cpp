@@ -82,13 +82,15 @@ TEST(XMLExport, IsWellFormedWhateverAStringHolds) {
 TEST(XMLExport, EveryDescriptionGetsAFileOfItsOwnBesideTheInput) {
     const std::string verilog =
         "module \\/../../out ; endmodule module twin; endmodule module twin; endmodule\n"
-        "primitive u(y, a); output y; input a; table 0 : 1; endtable endprimitive\n";
-    const Files files = RunYelt({{"d/a.v", verilog}, {"d/MOD_/x", ""}}, {"-x", "d/a.v"}).files;
+        "primitive u(y, a); output y; input a; table 0 : 1; endtable endprimitive parameter P = 3;\n";
+    const Outcome outcome = RunYelt({{"d/a.v", verilog}, {"d/MOD_/x", ""}}, {"-x", "d/a.v"});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
     for (const char* name : {"d/MOD_twin.xml", "d/MOD_twin%_2.xml", "d/UDP_u.xml"}) {
-        EXPECT_THAT(files, Contains(Key(name)));
+        EXPECT_THAT(outcome.files, Contains(Key(name)));
     }
-    EXPECT_THAT(files, Contains(Key(testing::EndsWith("out.xml"))));
-    EXPECT_THAT(files, testing::Each(Key(testing::StartsWith("d/"))));
+    EXPECT_THAT(outcome.files, Contains(Key(testing::EndsWith("out.xml"))));
+    EXPECT_THAT(outcome.files, testing::Each(Key(testing::StartsWith("d/"))));
+    EXPECT_THAT(outcome.files, testing::Not(Contains(Key(HasSubstr("_P.")))));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The XML export of a design: one file for each module and primitive.
+#include <optional>
 #include <unordered_map>
 
 #include "classes/data/xml_buffer.h"
@@ -8,12 +9,16 @@
 namespace yelt {
 namespace {
 
-std::string PathWithoutExtension(const VIR_Declaration& description) {
+// Only modules and primitives have a file; a parameter outside them has none.
+std::optional<std::string> PathWithoutExtension(const VIR_Declaration& description) {
     const std::string name = EscapeFileName(description.GetNameText());
     if (const auto* module = As<VIR_ModuleDeclaration>(&description)) {
         return Join(module->GetOutputPrefix(), "MOD_", name);
     }
-    return Join(Cast<VIR_UDPDeclaration>(description).GetOutputPrefix(), "UDP_", name);
+    if (const auto* primitive = As<VIR_UDPDeclaration>(&description)) {
+        return Join(primitive->GetOutputPrefix(), "UDP_", name);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -21,10 +26,11 @@ std::string PathWithoutExtension(const VIR_Declaration& description) {
 void VIRBase_SourceText::ExportXML() {
     std::unordered_map<std::string, int> uses;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
-        std::string path = PathWithoutExtension(*description);
+        std::optional<std::string> path = PathWithoutExtension(*description);
+        if (!path) continue;
         // Only the semantic checks object to two descriptions of one name. No escaped name holds "%_".
-        if (const int use = ++uses[path]; use > 1) Append(path, "%_", use);
-        XMLBuffer buffer(path + ".xml");
+        if (const int use = ++uses[*path]; use > 1) Append(*path, "%_", use);
+        XMLBuffer buffer(*path + ".xml");
         description->WriteObject(buffer);
         if (!buffer.Close()) return;
     }
