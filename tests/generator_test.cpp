@@ -242,6 +242,11 @@ TEST(GeneratedText, Types) {
           "module m; parameter N = 4, A = 5; wire [N-1:0] a; wire [0:N-1] b; wire [N:1] c; wire [A:N] d;\n"
           "reg [N:0] e [0:A-1]; endmodule",
           {"<N> >\ta;", "<N> >\tb;", "<N> >\tc;", "<A - N + 1> >\td;", "\tsc_uint<N + 1> \te[A];"}},
+         {"a real bound is rounded, and one that is too large for C++ is an error",
+          "module m; reg [2.5:0] r; reg [1e10:0] s; reg [-1e999:0] t; reg u [0:1e10]; endmodule",
+          {"\tsc_uint<4> \tr;\n", "\tsc_uint<\n#error Range is too large!\n1> \ts;\n",
+           "\tsc_uint<\n#error Range is too large!\n1> \tt;\n", "#error Range is too large!\n"},
+          {"round"}},
          {"based bounds, and a memory that starts above 0",
           "module m; reg [4'hF:0] r [16:31][1:2]; endmodule",
           {"\tsc_uint<16> \tr[16][2];\n"}},

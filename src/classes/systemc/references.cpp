@@ -1,5 +1,9 @@
 #include "classes/systemc/references.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
 #include "classes/systemc/arithmetic.h"
 #include "classes/systemc/counting_loops.h"
 #include "classes/systemc/effort.h"
@@ -28,6 +32,22 @@ Value PositionOf(const Value& index, const Axis& axis) {
 
 Value LastOffset(const Width& width) { return Offset(VR_MINUS_UB, WidthValue(width), Literal(1)); }
 
+// Verilog rounds a real bound, as yelt::round does. C++ can not round a real beyond the range of its integers, so the
+// value of a written real is known here, and can be found too large.
+Value RealBoundOf(const VIR_Expression& bound, const DataType& type) {
+    Value count = CountOf(bound);
+    std::string real = bound.GetValue(type).text;
+    const bool isNegated = real.size() > 3 && real.compare(0, 2, "-(") == 0 && real.back() == ')';
+    if (isNegated) real = real.substr(2, real.size() - 3);
+    char* end = nullptr;
+    const double number = (isNegated ? -1 : 1) * std::strtod(real.c_str(), &end);
+    if (real.empty() || end != real.c_str() + real.size()) return count;
+    constexpr double largest = 0x1p62;
+    const double rounded = number < 0 ? number - 0.5 : number + 0.5;
+    count.known = std::abs(rounded) < largest ? Integer{static_cast<std::int64_t>(rounded)} : Integer{1} << 64;
+    return count;
+}
+
 // A bound needs no conversion: the C++ constant that it is part of is an int in the end.
 Value BoundOf(const VIR_Expression& bound) {
     const Evaluation evaluation(bound);
@@ -35,7 +55,8 @@ Value BoundOf(const VIR_Expression& bound) {
     const auto* number = IsExactly<VIR_Number>(&bound) ? &Cast<VIR_Number>(bound) : nullptr;
     if (const auto plain = number ? number->GetPlainValue() : std::nullopt) return Literal(*plain);
     const DataType type = bound.GetType();
-    if (type.isReal || type.width.least < 32 || !type.signedIf.empty()) return CountOf(bound);
+    if (type.isReal) return RealBoundOf(bound, type);
+    if (type.width.least < 32 || !type.signedIf.empty()) return CountOf(bound);
     Value value = bound.GetValue(type);
     return CapacityOf(Carrier(value.form)) == type.width.most || value.isExact ? value : CountOf(bound);
 }
