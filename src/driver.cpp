@@ -105,9 +105,10 @@ void GenerateXML(VIR_SourceText& design) {
 void GenerateSystemC(VIR_SourceText& design) {
     Report(message::generatingSystemC);
     Output out;
+    // Each pass ends at a file that can not be written, and the next one still runs.
     design.EmitDeclarations(out, EmitMode::DeclareMember, 0, emptyNameList);
-    if (!HasErrors()) design.EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
-    if (!HasErrors() && translatorOptions.generateMain) design.EmitMainFile(out);
+    design.EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
+    if (translatorOptions.generateMain) design.EmitMainFile(out);
 }
 
 // The design stays within reach, or a leak checker would report it.

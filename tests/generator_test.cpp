@@ -207,13 +207,18 @@ TEST(GeneratedFiles, ATopModuleThatIsNotFoundIsAnError) {
     EXPECT_EQ(outcome.files.count("a_main.cpp"), 0U);
 }
 
+// It ends its own pass only.
 TEST(GeneratedFiles, OneThatCannotBeWrittenIsAnError) {
-    for (const std::string file : {"a_m.h", "a_m.cpp", "a_main.cpp"}) {
+    const std::string files[] = {"a_m.h", "a_m.cpp", "a_main.cpp"};
+    for (const std::string& file : files) {
         const Outcome outcome =
             RunYelt({{"a.v", "module m; endmodule"}, {file + "/in-the-way", ""}}, {"-m", "m", "./a.v"});
         EXPECT_EQ(outcome.status, 1) << file;
         EXPECT_THAT(outcome.console, HasSubstr("Error: Can not create ./" + file + '\n'));
         EXPECT_THAT(outcome.console, EndsWith("1 Error(s), found.\n"));
+        for (const std::string& other : files) {
+            if (other != file) EXPECT_EQ(outcome.files.count(other), 1U) << file << " kept " << other << " out";
+        }
     }
 }
 

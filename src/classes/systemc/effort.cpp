@@ -1,6 +1,7 @@
 #include "classes/systemc/effort.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "classes/nodes.h"
 #include "support/large_stack.h"
@@ -15,6 +16,7 @@ constexpr int shallowDepth = 8;
 constexpr std::size_t stepsForAnyDesign = 1 << 18;
 constexpr std::size_t stepsPerNode = 16;
 
+bool isGivenUp = false;
 int depth = 0;
 std::size_t deepSteps = 0;
 std::unordered_map<const VIR_Expression*, DataType> operandTypes;
@@ -31,10 +33,12 @@ void ForgetOperandTypes() {
 
 void GiveUp(const VIR& construct) {
     const VIR* located = construct.GetFileName() || !construct.enclosingModule ? &construct : construct.enclosingModule;
-    if (!HasGivenUp()) Report(message::tooComplex, located->GetLocation());
+    if (!std::exchange(isGivenUp, true)) Report(message::tooComplex, located->GetLocation());
 }
 
-bool HasGivenUp() { return messageReport.ErrorCount() > 0; }
+bool HasGivenUp() { return isGivenUp; }
+
+void StartEffort() { isGivenUp = false; }
 
 bool CanFollow(const VIR& link) {
     if (IsStackHalfUsed()) GiveUp(link);

@@ -10,6 +10,8 @@ namespace yelt {
 // Counts the one error that ends the generation. What is under way returns with any result, and is not written.
 void GiveUp(const VIR& construct);
 bool HasGivenUp();
+// For each generation. A file that can not be written ends only its own pass, and is no reason to give up.
+void StartEffort();
 
 // Whether a chain of calls, instances or parameters can be followed to this link. If not, the generator has given up.
 bool CanFollow(const VIR& link);

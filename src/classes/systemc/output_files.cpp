@@ -135,6 +135,7 @@ void EmitTraces(Output& out, const VIR_ModuleDeclaration& top) {
 }  // namespace
 
 void VIR2SystemC_SourceText::Prepare() {
+    StartEffort();
     KeepFacts(false);
     std::vector<VIR_ModuleDeclaration*> modules;
     finestPrecision = TimeExponent(100, VR_S_TB);
@@ -183,6 +184,7 @@ void VIR2SystemC_SourceText::EmitDeclarations(Output& out, EmitMode, int, NameLi
 }
 
 void VIR2SystemC_SourceText::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
+    if (HasGivenUp()) return;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
         if (!HasFiles(description)) continue;
         const std::string& stem = GetFileStem(*description);
@@ -196,6 +198,7 @@ void VIR2SystemC_SourceText::EmitDefinitions(Output& out, EmitMode, int, NameLis
 }
 
 void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
+    if (HasGivenUp()) return;
     VIR_ModuleDeclaration* top = FindTopModule(GetDescriptionList());
     if (!top) return Report(message::topModuleNotFound, {}, translatorOptions.topModuleName);
     StartFile(out, *top, mainFileName);
