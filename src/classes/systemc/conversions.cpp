@@ -1,7 +1,10 @@
 #include "classes/systemc/conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace yelt {
@@ -119,9 +122,11 @@ int CapacityOf(Form carrier) {
 }
 
 ValueRange RangeOf(Integer value) {
-    ValueRange range{0, value < 0};
-    for (Integer rest = value < 0 ? ~value : value; rest != 0; rest >>= 1) ++range.bits;
-    return range;
+    const Integer rest = value < 0 ? ~value : value;
+    const auto high = static_cast<std::uint64_t>(rest >> 64);
+    const auto low = static_cast<std::uint64_t>(rest);
+    const int bits = high != 0 ? 128 - __builtin_clzll(high) : low != 0 ? 64 - __builtin_clzll(low) : 0;
+    return {bits, value < 0};
 }
 
 ValueRange RangeOf(const DataType& type) { return {type.width.most - (type.isSigned ? 1 : 0), type.isSigned}; }
@@ -152,7 +157,11 @@ std::optional<Integer> Wrap(Integer value, const DataType& type) {
 }
 
 std::string DecimalText(Integer value) {
-    return value < 0 ? Join('-', static_cast<std::uint64_t>(-value)) : Join(static_cast<std::uint64_t>(value));
+    std::array<char, 24> digits;
+    char* first = digits.data();
+    if (value < 0) *first++ = '-';
+    const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
+    return {digits.data(), std::to_chars(first, digits.data() + digits.size(), magnitude).ptr};
 }
 
 Value Literal(Integer value) {
