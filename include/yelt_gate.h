@@ -991,15 +991,17 @@ private:
     // Two cross-coupled gates with delays, such as those of a latch that its inputs hold, begin at 0 where Verilog has
     // x, and would then switch at the same instants for ever. One that has just switched at the same instant as the
     // other, which is already on its way back, lets it go back alone, and looks again when it is due.
-    const gate* partner_on_its_way_back() const {
-        const uint64 now = sc_time_stamp().value();
-        if (switched_at != now || delay_passed.triggered()) return nullptr;
-        for (std::size_t input = outputs.size(); input < channels.size(); ++input) {
-            const auto found = drivers().find(channels[input]);
-            if (found == drivers().end()) continue;
-            const gate& other = *found->second;
-            if (&other != this && other.switched_at == now && other.coming != other.shown && other.reads(*this))
-                return &other;
+    const gate* partner_on_its_way_back() {
+        if (!has_looked_for_partners) {
+            has_looked_for_partners = true;
+            for (std::size_t input = outputs.size(); input < channels.size(); ++input) {
+                const auto found = drivers().find(channels[input]);
+                if (found != drivers().end() && found->second != this && found->second->reads(*this))
+                    partners.push_back(found->second);
+            }
+        }
+        for (const gate* other : partners) {
+            if (other->switch_seen_in == switch_seen_in && other->coming != other->shown) return other;
         }
         return nullptr;
     }
@@ -1045,12 +1047,13 @@ private:
             std::exchange(find_channels, nullptr)();
             for (std::size_t output = 0; output < outputs.size(); ++output) drivers()[channels[output]] = this;
         }
-        if (delay_passed.triggered() && coming != shown) {
+        if (delay_passed.triggered()) {
+            if (coming != shown) switch_seen_in = sc_delta_count() + 1;
             shown = coming;
-            switched_at = sc_time_stamp().value();
+        } else if (switch_seen_in == sc_delta_count()) {
+            if (const gate* other = partner_on_its_way_back())
+                return delay_passed.notify(other->delay_to(other->coming));
         }
-        if (const gate* other = has_delays ? partner_on_its_way_back() : nullptr)
-            return delay_passed.notify(other->delay_to(other->coming));
         const sc_logic value = evaluate();
         if (!has_delays) {
             shown = value;
@@ -1073,7 +1076,9 @@ private:
     sc_logic shown = SC_LOGIC_X, coming = SC_LOGIC_X;
     std::function<void()> find_channels;                 // once the ports are bound
     std::vector<const sc_core::sc_interface*> channels;  // of the outputs, then the inputs
-    uint64 switched_at = ~uint64(0);
+    uint64 switch_seen_in = ~uint64(0);  // the delta cycle in which the last change of the outputs shows
+    std::vector<const gate*> partners;   // the gates with delays that drive an input and read an output
+    bool has_looked_for_partners = false;
 };
 
 }  // namespace yelt
