@@ -633,7 +633,6 @@ TEST(GeneratedText, WhatHasNoTranslationIsAnErrorLine) {
         {"source u(~a);", "Output port can not be bound to a unary expression!"},
         {"source u(c ? a : b);", "Output port can not be bound to a trinary expression!"},
         {"source u($random);", "Output port can not be bound to a function call!"},
-        {"source u(a);", "Output port can not be bound to an input port!"},
         {"wire #1 p; high u(p);", "Delay of a net that a port drives is not supported!"},
         {"pin u(a == b);", "Input port can not be bound to this operator: assign it to a wire first!"},
         {"pin u[1:0](c);", "Array of instances is not supported!"},

@@ -342,6 +342,11 @@ class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {
 public:
     void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
 
+    // An input that its own module drives as well is an inout, as Verilog lets it be.
+    PortType GetDirection() const { return isDrivenInside ? VR_INOUT_PORT : GetPortType(); }
+
+    bool isDrivenInside = false;
+
 private:
     void EmitPort(Output& out, int indent) const;
 };

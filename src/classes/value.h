@@ -153,6 +153,7 @@ struct Formal {
     bool mayDifferInWidth = true;  // from its actual, in some instance of the parent
     // A driver inside is not of strong strength.
     bool hasUnusualStrength = false;
+    bool isDrivenInput = false;  // an input that its module drives too, so that it is an inout
 };
 
 // A declared range. The Verilog index `origin` is at position 0, and in a reversed range lower indexes follow it.

@@ -155,7 +155,7 @@ bool VIR2SystemC_Declaration::IsPort() const { return Is<VIR_SignalDeclaration>(
 
 bool VIR2SystemC_Declaration::IsOutput() const {
     const auto* port = As<VIR_SignalDeclaration>(this);
-    return port && port->GetPortType() != VR_INPUT_PORT;
+    return port && port->GetDirection() != VR_INPUT_PORT;
 }
 
 bool VIR2SystemC_Declaration::IsNet() const {
@@ -257,7 +257,7 @@ void VIR2SystemC_SignalDeclaration::EmitDeclarations(Output& out, EmitMode mode,
 
 void VIR2SystemC_SignalDeclaration::EmitPort(Output& out, int indent) const {
     if (GetResolvedNetType() == VR_TRIREG_NET) out.Add(ErrorLine("VIR_StorageNetDeclaration not converted!"));
-    out.Line(indent, PortTypeText(GetStorage(), GetPortType()), '\t', cppName, ';');
+    out.Line(indent, PortTypeText(GetStorage(), GetDirection()), '\t', cppName, ';');
     if (IsOutput()) EmitSupply(*this);
     if (storageName.empty()) return EmitInitialValue();
     // Each process that wrote to the port would be a driver of its own.

@@ -151,8 +151,9 @@ void VIR2SystemC_ModuleInstantiation::DescribePorts() {
         const VIR_Declaration& port = *connection.port;
         Formal& formal = connection.formal;
         formal.storage = port.GetStorage();
-        formal.isInout =
-            Is<VIR_SignalDeclaration>(&port) && Cast<VIR_SignalDeclaration>(port).GetPortType() == VR_INOUT_PORT;
+        const auto* signal = As<VIR_SignalDeclaration>(&port);
+        formal.isInout = signal && signal->GetDirection() == VR_INOUT_PORT;
+        formal.isDrivenInput = signal && signal->isDrivenInside;
         formal.isDriven = port.IsOutput() && (!port.IsNet() || port.usage.drivers != 0 || port.IsSupply());
         formal.hasUnusualStrength = formal.isDriven && (port.usage.hasUnusualStrength || port.IsSupply());
         formal.hasManyWriters = port.usage.writers.areMany;

@@ -127,7 +127,7 @@ void MakeNetsFourState(VIR_Expression& target) {
 
 bool IsInout(const VIR_Declaration* net) {
     const auto* port = As<VIR_SignalDeclaration>(net);
-    return port && port->IsNet() && port->GetPortType() == VR_INOUT_PORT;
+    return port && port->IsNet() && port->GetDirection() == VR_INOUT_PORT;
 }
 
 // Whether a net has become four-state because it copies a driver that can be z. A bus that is read is no driver.
@@ -170,9 +170,16 @@ void NoteSharedOutputs(VIR_ModuleDeclaration& module) {
 void ResolveNets(VIR_ModuleDeclaration& module) {
     for (VIR_Instantiation* instance : module.instances) {
         instance->ForEachOutput([&](VIR_Expression& actual, const Formal& formal) {
+            if (!IsJoined(actual, formal)) return;
             if (formal.isDriven) NoteDriver(actual, formal.hasUnusualStrength);
             if (formal.storage.IsFourState()) MakeNetsFourState(actual);
         });
+    }
+    // An input that the module drives as well is an inout: its value is what all its drivers make of it.
+    for (VIR_Declaration* port : Each(module.GetListOfPorts())) {
+        auto* input = As<VIR_SignalDeclaration>(port);
+        if (input && input->GetPortType() == VR_INPUT_PORT && input->IsNet() && input->usage.drivers != 0)
+            input->isDrivenInside = input->isFourState = true;
     }
     for (VIR_Declaration* net : module.variables) {
         Usage& usage = net->usage;

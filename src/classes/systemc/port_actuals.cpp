@@ -206,15 +206,13 @@ std::string_view OutputProblem(VIR_Expression& actual, const Formal& formal) {
         if (!net || !formal.isDriven) return;
         if (net->GetNetDelay() && translatorOptions.keepDelays)
             problem = "Delay of a net that a port drives is not supported!";
-        if (net->IsPort() && Cast<VIR_SignalDeclaration>(*net).GetPortType() == VR_INPUT_PORT)
-            problem = "Output port can not be bound to an input port!";
     });
     return isAssignable ? problem : "Output port can not be bound to this expression!";
 }
 
 bool IsInputOfParent(const VIR_Expression& actual) {
     const auto* port = As<VIR_SignalDeclaration>(DeclarationOf(actual));
-    return port && port->GetPortType() == VR_INPUT_PORT;
+    return port && port->GetDirection() == VR_INPUT_PORT;
 }
 
 std::optional<std::string> DirectOutputName(const VIR_Expression& actual, const Formal& formal) {
@@ -250,8 +248,20 @@ std::string InputPortActual(VIR_Expression* actual, const Formal* formal, VIR_Mo
     return CopiedActual(*actual, storage, module);
 }
 
+bool IsJoined(VIR_Expression& actual, const Formal& formal) {
+    if (!formal.isDrivenInput) return true;
+    bool areNets = true;
+    const bool isAssignable = ForEachTarget(actual, [&](VIR_IdExpression& name) {
+        const VIR_Declaration* net = DeclarationOf(name);
+        areNets = areNets && net && net->IsNet() && !(net->GetNetDelay() && translatorOptions.keepDelays);
+    });
+    return isAssignable && areNets;
+}
+
 std::string OutputPortActual(VIR_Expression* actual, const Formal& formal, VIR_ModuleDeclaration& module) {
     if (IsPlaceholder(actual)) return OpenSignal(actual, &formal, module);
+    // The actual is then one driver of the port's net, on a signal of its own.
+    if (!IsJoined(*actual, formal)) return CopiedActual(*actual, formal.storage, module);
     if (formal.isInout && !formal.isDriven && !DirectOutputName(*actual, formal))
         return CopiedActual(*actual, formal.storage, module);
     if (const std::string_view problem = OutputProblem(*actual, formal); !problem.empty()) return ErrorLine(problem);
@@ -272,6 +282,7 @@ std::string OutputPortActual(VIR_Expression* actual, const Formal& formal, VIR_M
 }
 
 void NoteOutputWriter(VIR_Expression& actual, const Formal& formal, VIR_ModuleDeclaration& module) {
+    if (!IsJoined(actual, formal)) return;
     const bool isDirect = DirectOutputName(actual, formal).has_value();
     if (!isDirect && formal.isInout && !formal.isDriven) return;
     NoteNetWriter(actual, isDirect || NeedsOwnProcess(actual) ? Cast<VIR>(actual) : module);

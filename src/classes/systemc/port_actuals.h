@@ -11,6 +11,10 @@ std::string InputPortActual(VIR_Expression* actual, const Formal* formal, VIR_Mo
 // For an output or an inout.
 std::string OutputPortActual(VIR_Expression* actual, const Formal& formal, VIR_ModuleDeclaration& module);
 
+// Whether the port and the nets of its actual are one. An input that its module drives as well is one with a net, and
+// is otherwise driven by its actual beside its module.
+bool IsJoined(VIR_Expression& actual, const Formal& formal);
+
 // Notes which process will write the nets of the actual.
 void NoteOutputWriter(VIR_Expression& actual, const Formal& formal, VIR_ModuleDeclaration& module);
 
