@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -931,6 +932,11 @@ public:
         has_delays = true;
     }
 
+    struct delays {
+        double rise, fall, turn_off;
+        sc_time_unit unit;
+    };
+
     // The terminals are signals or ports of any type, the outputs first.
     template <class... Terminals>
     void connect(const char* name, kind gate_kind, Terminals&... terminals) {
@@ -1081,9 +1087,37 @@ private:
     bool has_looked_for_partners = false;
 };
 
+// The gates of a module, in one member. A class of many members takes the C++ compiler a long time to read.
+class gates {
+public:
+    // The outputs come first. The gate is built out of line, which keeps a constructor of many gates quick to compile.
+    template <class... Terminals>
+    [[gnu::noinline]] void add(const char* name, gate::kind kind, Terminals&... terminals) {
+        all.emplace_back().connect(name, kind, terminals...);
+    }
+
+    // A gate with delays knows them before it connects.
+    template <class... Terminals>
+    [[gnu::noinline]] void add(const char* name, gate::kind kind, const gate::delays& delays, Terminals&... terminals) {
+        gate& added = all.emplace_back();
+        added.set_delays(delays.rise, delays.fall, delays.turn_off, delays.unit);
+        added.connect(name, kind, terminals...);
+    }
+
+private:
+    std::deque<gate> all;
+};
+
+// As sc_trace, but a call makes no temporary text, so that a main file that traces many objects compiles quickly.
+template <class Object>
+[[gnu::noinline]] void trace(sc_trace_file* file, const Object& object, const char* name) {
+    sc_trace(file, object, name);
+}
+
 }  // namespace yelt
 
-// A gate is a pair of macro calls with the same arguments: _IMP in the class body, _DEC in the constructor.
+// In a class written by hand, a gate is a pair of macro calls with the same arguments: _IMP in the class body, _DEC in
+// the constructor.
 #define YELT_GATE_MEMBER(name, ...) ::yelt::gate name
 #define YELT_GATE(kind, name, ...) name.connect(#name, ::yelt::gate::kind, __VA_ARGS__)
 #define YELT_GATE3(kind, name, rise, fall, turn_off, unit, ...) \

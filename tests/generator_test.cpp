@@ -113,7 +113,7 @@ endmodule
             "\n\t//Processes Declaration...\n"
             "\tvoid assign_process_odd_5();\n\tvoid always_process_7();\n\tvoid always_process_8();\n"
             "\n\t//Tasks & Functions Declaration...\n\tsc_uint<4> next(sc_uint<4> value);\n"
-            "\n\t//Instantiated Modules Object Declaration...\n\tleaf\tu;\n\tSC_AND2_IMP(g,both,seen,odd);\n"
+            "\n\t//Instantiated Modules Object Declaration...\n\tleaf\tu;\n\tyelt::gates\tgates;\n"
             "\n\t//Local Temporary Signals...\n\tsc_signal<bool> count_3;\n"
             "\n\t//Signal Handler...\n\tvoid signal_handler() \n\t{\n\t\tcount_3 = count.read()[3];\n\t}\n"
             "\n\t//Constructor Declaration...\n\tSC_CTOR(top) :\n\t\tu(\"U\")\n\t{"
@@ -121,7 +121,7 @@ endmodule
             "\n\t\tSC_THREAD(always_process_7);\n"
             "\n\t\tSC_METHOD(always_process_8);\n\t\tsensitive << clk.posedge_event();\n\t\tdont_initialize();\n"
             "\n\t\tu(count_3,seen);\n"
-            "\n\t\tSC_AND2_DEC(g,both,seen,odd);\n"
+            "\n\t\tgates.add(\"g\", yelt::gate::and_gate, both, seen, odd);\n"
             "\n\t\tSC_METHOD(signal_handler);\n\t\tsensitive << count;\n"
             "\t}\n};\n\n#endif\n");
     EXPECT_EQ(outcome.files.at("a_top.cpp"),
@@ -144,6 +144,49 @@ endmodule
                   "\tsc_trace(tf, dut.clk, \"clk\");\n\tsc_trace(tf, dut.count, \"count\");\n"
                   "\tsc_trace(tf, dut.seen, \"seen\");\n\tsc_trace(tf, dut.both, \"both\");\n"
                   "\n\t//Start Simulation...\n\tsc_start();\n\n\tsc_close_vcd_trace_file(tf);\n\n\treturn 0;\n}\n");
+}
+
+// A chain of inverters from the input a, with as many nets.
+std::string ChainOfNets(int nets) {
+    std::string verilog = "module big(input a, output y);\n";
+    for (int net = 1; net <= nets; ++net) verilog += "wire n" + std::to_string(net) + ";\n";
+    for (int net = 1; net <= nets; ++net)
+        verilog += "not g" + std::to_string(net) + "(n" + std::to_string(net) + ", " +
+                   (net == 1 ? "a" : "n" + std::to_string(net - 1)) + ");\n";
+    return verilog + "assign y = n" + std::to_string(nets) + ";\nendmodule\n";
+}
+
+TEST(GeneratedFiles, OfAModuleOfManySignals) {
+    const auto expectText = [](const std::string& text, const Texts& present, const Texts& absent) {
+        for (const std::string& piece : present) EXPECT_THAT(text, HasSubstr(piece));
+        for (const std::string& piece : absent) EXPECT_THAT(text, Not(HasSubstr(piece)));
+    };
+    const Outcome outcome = Translate(ChainOfNets(5001), {"-m", "big"});
+    ASSERT_EQ(outcome.status, 0) << outcome.console;
+    expectText(outcome.files.at("a_big.h"),
+               {"\nnamespace yelt {\nnamespace parts {\n"
+                "\nstruct big_1 : ::sc_core::sc_module \n{\n\t//Interface Ports...\n\tsc_in<bool>\ta;\n",
+                "\tsc_signal<bool>\tn4998;\n\tbig_1() noexcept {}\n};\n"
+                "\nstruct big_2 : big_1 \n{\n\tsc_signal<bool>\tn4999;\n",
+                "\tsc_signal<bool>\tn5001;\n\tbig_2() noexcept {}\n};\n\n}  // namespace parts\n}  // namespace yelt\n"
+                "\nstruct big : yelt::parts::big_2 \n{\n\t//Processes Declaration...\n",
+                "\tyelt::gates\tgates;\n",
+                "\n\t//Constructor Declaration...\n\tSC_CTOR(big) noexcept;\n\tvoid construct_1();\n",
+                "\tvoid construct_11();\n};\n"},
+               {"gates.add(", "SC_MODULE", "construct_12"});
+    expectText(outcome.files.at("a_big.cpp"),
+               {"\nbig::big(::sc_core::sc_module_name) noexcept\n{\n\t\tconstruct_1();\n",
+                "\t\tconstruct_11();\n}\n\nvoid big::construct_1() \n{"
+                "\n\t\tgates.add(\"g1\", yelt::gate::not_gate, n1, a);\n",
+                "\nvoid big::construct_11() \n{\n\t\tgates.add(\"g5001\", yelt::gate::not_gate, n5001, n5000);\n"
+                "\n\t\tSC_METHOD(assign_process_y_"},
+               {});
+    expectText(outcome.files.at("a_main.cpp"),
+               {"#include \"a_big.h\"\n#include \"yelt_gate.h\"\n", "\n\tyelt::trace(tf, dut.n5001, \"n5001\");"},
+               {"sc_trace("});
+
+    const Outcome smaller = Translate(ChainOfNets(4998), {"-m", "big"});
+    expectText(smaller.files.at("a_big.h"), {"\nSC_MODULE(big) \n{", "\tSC_CTOR(big)\n\t{"}, {"parts", "noexcept"});
 }
 
 TEST(GeneratedFiles, NamesGuardsAndIncludes) {
@@ -397,11 +440,11 @@ TEST(GeneratedText, SplitProcesses) {
 }
 
 TEST(GeneratedText, WithoutDelays) {
-    const Texts waiting{"wait(", "SC_THREAD", "while(1)", "_tmp", "_DELAY"};
+    const Texts waiting{"wait(", "SC_THREAD", "while(1)", "_tmp", "delays"};
     ExpectItems({"-d"},
                 {{"statements", "always @(posedge clk) begin #1 y = #2 a; @(c) z = 1; end", {"\tz = 1;\n"}, waiting},
                  {"nets", "wire #1 p = c; wire #2 q; assign #3 q = c;", {"\tq = c.read();\n"}, waiting},
-                 {"gates", "and #5 g(n, c, d);", {"SC_AND2_DEC(g,n,c,d);"}, waiting}});
+                 {"gates", "and #5 g(n, c, d);", {"gates.add(\"g\", yelt::gate::and_gate, n, c, d);"}, waiting}});
     ExpectItems({"-d", "-n"},
                 {{"split", "always @(posedge clk) y <= #3 a;", {"SC_METHOD(nonblocking_process_y_2);"}, waiting}});
 }
@@ -448,7 +491,8 @@ TEST(GeneratedText, Statements) {
           "\tdumpfile(\"f\");\n\tdumpvars();\n\tsc_stop();\n"}});
     ExpectDesigns({}, {{"a time unit above 1",
                         "`timescale 10us/1ns\nmodule m; wire n; initial #5; buf #2 g(n, n); endmodule",
-                        {"\twait(5*10,SC_US);\n", "SC_BUF1_DELAY_IMP(g,2*10,2*10,SC_US,n,n);"}}});
+                        {"\twait(5*10,SC_US);\n",
+                         "(\"g\", yelt::gate::buf_gate, yelt::gate::delays{2*10, 2*10, 2*10, SC_US}, n, n);"}}});
 }
 
 // Each row is an assignment and its text.
@@ -547,20 +591,24 @@ TEST(GeneratedText, InstancesAndTheirTemporaries) {
 }
 
 TEST(GeneratedText, Gates) {
-    ExpectItems({},
-                {{"unnamed gates",
-                  "nand (p, c, d, clk); buf (q, r, c); bufif1 (\ns, c, d);",
-                  {"\tSC_NAND3_IMP(NAND_2,p,c,d,clk);\n\tSC_BUF2_IMP(buf_2,q,r,c);\n\tSC_BUFIF1_IMP(BUFIF1_3,s,c,d);\n",
-                   "\n\t\tSC_NAND3_DEC(NAND_2,p,c,d,clk);\n\n\t\tSC_BUF2_DEC(buf_2,q,r,c);\n"}},
-                 {"two on one line", "not (p, c), (q, d);", {"(not_2,p,c);", "(not_2_,q,d);"}},
-                 {"missing delays are filled in",
-                  "or #5 g1(p, c, d); notif0 #5 g2(q, c, d); bufif0 #(4, 2) g3(r, c, d);",
-                  {"SC_OR2_DELAY_IMP(g1,5,5,SC_NS,p,c,d);", "SC_NOTIF0_DELAY_DEC(g2,5,5,5,SC_NS,q,c,d);",
-                   "(g3,4,2,2,SC_NS,r,c,d);"}},
-                 {"terminals that need a signal, and a strength that is dropped",
-                  "wire [1:0] n; xor (weak0, weak1) g(n[1], ~c, 1'b1);",
-                  {"SC_XOR2_IMP(g,n_1,c_un_neg_exp,ONE_SUPPLY);"},
-                  {"#error"}}});
+    ExpectItems({}, {{"unnamed gates",
+                      "nand (p, c, d, clk); buf (q, r, c); bufif1 (\ns, c, d);",
+                      {"\n\t//Instantiated Modules Object Declaration...\n\tyelt::gates\tgates;\n",
+                       "\n\t\tgates.add(\"NAND_2\", yelt::gate::nand_gate, p, c, d, clk);\n"
+                       "\n\t\tgates.add(\"buf_2\", yelt::gate::buf_gate, q, r, c);\n"
+                       "\n\t\tgates.add(\"BUFIF1_3\", yelt::gate::bufif1_gate, s, c, d);\n"}},
+                     {"two on one line",
+                      "not (p, c), (q, d);",
+                      {"(\"not_2\", yelt::gate::not_gate, p, c);", "(\"not_2_\", yelt::gate::not_gate, q, d);"}},
+                     {"missing delays are filled in",
+                      "or #5 g1(p, c, d); notif0 #5 g2(q, c, d); bufif0 #(4, 2) g3(r, c, d);",
+                      {"(\"g1\", yelt::gate::or_gate, yelt::gate::delays{5, 5, 5, SC_NS}, p, c, d);",
+                       "(\"g2\", yelt::gate::notif0_gate, yelt::gate::delays{5, 5, 5, SC_NS}, q, c, d);",
+                       "(\"g3\", yelt::gate::bufif0_gate, yelt::gate::delays{4, 2, 2, SC_NS}, r, c, d);"}},
+                     {"terminals that need a signal, and a strength that is dropped",
+                      "wire [1:0] n; xor (weak0, weak1) g(n[1], ~c, 1'b1);",
+                      {"(\"g\", yelt::gate::xor_gate, n_1, c_un_neg_exp, ONE_SUPPLY);"},
+                      {"#error"}}});
 }
 
 TEST(GeneratedText, ANetWhoseValueDependsOnStrengthsIsAnError) {

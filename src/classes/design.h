@@ -108,9 +108,14 @@ public:
 private:
     void EmitTemplateHeader(Output& out);
     void EmitData(Output& out);
+    // The class that the module derives from, when it holds its data members in parts. Otherwise nothing.
+    std::string EmitParts(Output& out, const std::string& members);
     void EmitMembers(Output& out);
     void EmitConstructor(Output& out);
     void EmitBodies(Output& out);
+
+    bool isInParts = false;
+    std::string outOfLineConstructor;
 };
 
 class VIR_ModuleDeclaration : public Concrete<VIR_ModuleDeclaration, VIR2SystemC_ModuleDeclaration> {};

@@ -214,10 +214,11 @@ public:
     virtual VIR_Delay2* GetGateDelay() const { return nullptr; }
 
 private:
-    void EmitMemberMacro(Output& out, int indent);
+    // The call that adds the gate in the constructor. What is wrong with the gate goes into the class body instead.
+    void EmitAddition(Output& out);
     std::string DelayArguments() const;
 
-    std::string constructorMacroCall;
+    std::string constructorCall;
 };
 
 class VIR_GateInstantiation : public Abstract<VIR_GateInstantiation, VIR2SystemC_GateInstantiation> {};

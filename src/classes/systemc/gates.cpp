@@ -1,4 +1,4 @@
-// Gates, as calls of the macros in yelt_gate.h.
+// Gates, which the constructor adds to the table of gates in yelt_gate.h.
 #include <array>
 
 #include "classes/systemc/expression.h"
@@ -10,11 +10,13 @@
 namespace yelt {
 namespace {
 
-// The header spells out the macros up to this count.
-constexpr std::size_t mostNumberedTerminals = 32;
-
 constexpr std::array<std::string_view, 12> gateWords{"AND", "NAND", "OR",     "NOR",    "XOR",    "XNOR",
                                                      "BUF", "NOT",  "BUFIF0", "BUFIF1", "NOTIF0", "NOTIF1"};
+
+// The kinds of yelt::gate.
+constexpr std::array<std::string_view, 12> gateKinds{"and_gate",    "nand_gate",   "or_gate",     "nor_gate",
+                                                     "xor_gate",    "xnor_gate",   "buf_gate",    "not_gate",
+                                                     "bufif0_gate", "bufif1_gate", "notif0_gate", "notif1_gate"};
 
 const Formal& TerminalOf(const VIR& gate) {
     static const Formal plain{{}, false, true, false, true};
@@ -63,20 +65,24 @@ std::string VIR2SystemC_GateInstantiation::DelayArguments() const {
     };
     const std::string rise = text(*delay.GetDelayval1());
     const std::string fall = delay.GetDelayval2() ? text(*delay.GetDelayval2()) : rise;
-    std::string arguments = Join(rise, ',', fall, ',');
-    if (const auto* three = As<VIR_Delay3>(&delay); three && Is<VIR_EnableGateInstantiation>(this)) {
+    std::string arguments = Join(rise, ", ", fall, ", ");
+    const auto* three = As<VIR_Delay3>(&delay);
+    // A gate that can not drive z never waits to turn off.
+    if (!Is<VIR_EnableGateInstantiation>(this)) {
+        Append(arguments, rise, ", ");
+    } else {
         // Of two delays, the shorter is also the time to turn off.
         const std::optional<Integer> first = OwnValue(*delay.GetDelayval1()).known;
         const std::optional<Integer> second = delay.GetDelayval2() ? OwnValue(*delay.GetDelayval2()).known : first;
         const std::string shorter = rise == fall      ? rise
                                     : first && second ? (*first <= *second ? rise : fall)
-                                                      : Join("std::fmin(", rise, ',', fall, ')');
-        Append(arguments, three->GetDelayval3() ? text(*three->GetDelayval3()) : shorter, ',');
+                                                      : Join("std::fmin(", rise, ", ", fall, ')');
+        Append(arguments, three && three->GetDelayval3() ? text(*three->GetDelayval3()) : shorter, ", ");
     }
-    return Join(arguments, TimeUnitText(delay.GetTimeUnitCode1()), ',');
+    return Join(arguments, TimeUnitText(delay.GetTimeUnitCode1()));
 }
 
-void VIR2SystemC_GateInstantiation::EmitMemberMacro(Output& out, int indent) {
+void VIR2SystemC_GateInstantiation::EmitAddition(Output& out) {
     const Terminals terminals = GetTerminals();
     if (GetMsb()) return out.Add(ErrorLine("Array of gates is not supported!"));
     if (terminals.outputs.empty() || terminals.inputs.empty())
@@ -84,21 +90,16 @@ void VIR2SystemC_GateInstantiation::EmitMemberMacro(Output& out, int indent) {
     if (!std::all_of(terminals.outputs.begin(), terminals.outputs.end(), IsSingleBit))
         return out.Add(ErrorLine("Output port can not be bound to more than one single bit!"));
 
-    const bool hasDelay = GetGateDelay() && translatorOptions.keepDelays;
-    const std::size_t count = std::max(terminals.outputs.size(), terminals.inputs.size());
-    std::string head = Join("SC_", gateWords[GetGstype()]);
-    if (!Is<VIR_EnableGateInstantiation>(this) && count <= mostNumberedTerminals) Append(head, count);
-    if (hasDelay) head += "_DELAY";
-
-    std::string arguments = Join(memberName, ',', hasDelay ? DelayArguments() : "");
+    ModuleText& moduleText = enclosingModule->text;
+    if (moduleText.gateTable.empty()) moduleText.gateTable = enclosingModule->names.Fresh("gates");
+    std::string call = Join(moduleText.gateTable, ".add(\"", memberName, "\", yelt::gate::", gateKinds[GetGstype()]);
+    if (GetGateDelay() && translatorOptions.keepDelays) Append(call, ", yelt::gate::delays{", DelayArguments(), '}');
     for (VIR_Expression* output : terminals.outputs)
-        Append(arguments, OutputPortActual(output, TerminalOf(*this), *enclosingModule), ',');
+        Append(call, ", ", OutputPortActual(output, TerminalOf(*this), *enclosingModule));
     for (VIR_Expression* input : terminals.inputs)
-        Append(arguments, InputPortActual(input, nullptr, *enclosingModule), ',');
-    arguments.back() = ')';
-    out.Line(indent, head, "_IMP(", arguments, ';');
-    constructorMacroCall = Join(head, "_DEC(", arguments, ';');
-    enclosingModule->text.usesGateHeader = true;
+        Append(call, ", ", InputPortActual(input, nullptr, *enclosingModule));
+    constructorCall = call + ");";
+    moduleText.usesGateHeader = true;
 }
 
 void VIR2SystemC_GateInstantiation::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
@@ -114,9 +115,9 @@ void VIR2SystemC_GateInstantiation::EmitDeclarations(Output& out, EmitMode mode,
             }
         }
     } else if (mode == EmitMode::DeclareMember) {
-        EmitMemberMacro(out, indent);
+        EmitAddition(out);
     } else if (mode == EmitMode::RegisterProcess) {
-        out.Add("\n\t\t", std::exchange(constructorMacroCall, {}), '\n');
+        if (!constructorCall.empty()) out.Add("\n\t\t", std::exchange(constructorCall, {}), '\n');
     }
 }
 

@@ -49,7 +49,34 @@ void EmitResolutionRefusals(Output& out, const VIR_Declaration& net) {
     }
 }
 
+// g++ takes time that grows with the square of the members of a class, and handles the exception cleanup of a
+// constructor of many members badly. A module of many signals holds them in a chain of classes instead.
+constexpr std::size_t mostMembersInOneClass = 5000;
+constexpr std::size_t itemsInPiece = 500;
+
 }  // namespace
+
+std::string VIR2SystemC_ModuleDeclaration::EmitParts(Output& out, const std::string& members) {
+    std::size_t count = 0;
+    for (std::size_t end = members.find(";\n"); end != std::string::npos; end = members.find(";\n", end + 2)) ++count;
+    // The parts can not name the constants of the class.
+    if (isTemplate || !parameters.empty() || count <= mostMembersInOneClass) return {};
+    out.Add("\nnamespace yelt {\nnamespace parts {\n");
+    std::string base = "::sc_core::sc_module";
+    for (std::size_t from = 0, part = 1; from < members.size(); ++part) {
+        std::size_t to = from;
+        for (std::size_t held = 0; held < mostMembersInOneClass && to < members.size(); ++held)
+            to = std::min(members.find(";\n", to), members.size()) + 2;
+        to = std::min(to, members.size());
+        const std::string name = Join(cppName, '_', part);
+        out.Add("\nstruct ", name, " : ", base, " \n{", members[from] == '\n' ? "" : "\n",
+                std::string_view(members).substr(from, to - from), '\t', name, "() noexcept {}\n};\n");
+        base = name;
+        from = to;
+    }
+    out.Add("\n}  // namespace parts\n}  // namespace yelt\n");
+    return "yelt::parts::" + base;
+}
 
 std::string VIR2SystemC_ModuleDeclaration::DefinitionHead(std::string_view resultType, const std::string& name) const {
     return Join(text.templateHeader, '\n', resultType, cppName, text.templateArguments, "::", name);
@@ -109,6 +136,7 @@ void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
     for (VIR_Instantiation* instance : instances) {
         if (IsTranslatedInstance(instance)) objects.Add(*instance);
     }
+    if (!text.gateTable.empty()) objects.Open().Line(1, "yelt::gates\t", text.gateTable, ';');
     Section untranslated(out, "");
     for (VIR* item : Each(GetOtherItems())) {
         if (Is<VIR_Generate>(item) || (Is<VIR_Instantiation>(item) && !IsTranslatedInstance(item)))
@@ -123,18 +151,26 @@ void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
 
 // Binding the ports makes the temporary signals, which stand before the constructor.
 void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
-    Output constructor;
-    constructor.Add("\n\t//Constructor Declaration...\n\tSC_CTOR(", cppName, ')');
+    Output initialisers;
     const char* separator = " :\n\t\t";
     for (VIR_Instantiation* instance : instances) {
         if (!IsObject(instance)) continue;
-        constructor.Add(std::exchange(separator, " ,\n\t\t"));
-        instance->EmitDeclarations(constructor, EmitMode::DeclareLocal, 1, emptyNameList);
+        initialisers.Add(std::exchange(separator, " ,\n\t\t"));
+        instance->EmitDeclarations(initialisers, EmitMode::DeclareLocal, 1, emptyNameList);
     }
-    constructor.Add("\n\t{");
+    Output body;
+    // g++ takes time that grows faster than the length of a function, so a large module registers its items in
+    // pieces, which are member functions.
+    std::vector<std::pair<std::string, Output>> pieces;
+    std::size_t count = 0;
     for (VIR* item : Each(GetOtherItems())) {
-        if (IsProcess(item) || IsTranslatedInstance(item) || Is<VIR_DrivingNetDeclaration>(item))
-            item->EmitDeclarations(constructor, EmitMode::RegisterProcess, 2, emptyNameList);
+        if (!IsProcess(item) && !IsTranslatedInstance(item) && !Is<VIR_DrivingNetDeclaration>(item)) continue;
+        if (isInParts && count++ % itemsInPiece == 0) {
+            pieces.emplace_back(names.Fresh(Join("construct_", pieces.size() + 1)), Output());
+            body.Add("\t\t", pieces.back().first, "();\n");
+        }
+        item->EmitDeclarations(pieces.empty() ? body : pieces.back().second, EmitMode::RegisterProcess, 2,
+                               emptyNameList);
     }
     for (VIR_EventControl* control : eventControls) control->DeclareEventSignal();
 
@@ -142,15 +178,26 @@ void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
     if (!text.signalHandlerBody.IsEmpty()) {
         const std::string handler = names.Fresh("signal_handler");
         out.Add("\n\n\t//Signal Handler...\n\tvoid ", handler, "() \n\t{\n", text.signalHandlerBody.Text(), "\t}\n");
-        EmitRegistration(constructor, handler, false, text.signalHandlerSensitivity.Text());
+        EmitRegistration(body, handler, false, text.signalHandlerSensitivity.Text());
     }
-    out.Add(constructor.Text(), text.driverRegistrations.Text());
+    body.Add(text.driverRegistrations.Text());
     for (VIR_BlockingAssignment* assignment : splitAssignments)
-        assignment->EmitDeclarations(out, EmitMode::RegisterProcess, 2, emptyNameList);
+        assignment->EmitDeclarations(body, EmitMode::RegisterProcess, 2, emptyNameList);
     for (VIR_TaskEnable* monitor : monitors)
-        monitor->EmitDeclarations(out, EmitMode::RegisterProcess, 2, emptyNameList);
-    if (!text.initialValues.IsEmpty()) out.Add("\n\t\t//Initial Values...\n", text.initialValues.Text());
-    out.Add("\t}\n");
+        monitor->EmitDeclarations(body, EmitMode::RegisterProcess, 2, emptyNameList);
+    if (!text.initialValues.IsEmpty()) body.Add("\n\t\t//Initial Values...\n", text.initialValues.Text());
+
+    out.Add("\n\t//Constructor Declaration...\n\tSC_CTOR(", cppName);
+    if (!isInParts) return out.Add(')', initialisers.Text(), "\n\t{", body.Text(), "\t}\n");
+    // Without exceptions, g++ need not prepare to destroy each member that has been built. The constructor of a
+    // large module is long, and the implementation file is the one file that compiles it.
+    out.Add(") noexcept;\n");
+    outOfLineConstructor = Join('\n', cppName, "::", cppName, "(::sc_core::sc_module_name) noexcept",
+                                initialisers.Text(), "\n{\n", body.Text(), "}\n");
+    for (const auto& [name, piece] : pieces) {
+        out.Line(1, "void ", name, "();");
+        Append(outOfLineConstructor, "\nvoid ", cppName, "::", name, "() \n{", piece.Text(), "}\n");
+    }
 }
 
 void VIR2SystemC_ModuleDeclaration::EmitBodies(Output& out) {
@@ -172,8 +219,14 @@ void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int,
     monitors.erase(std::remove_if(monitors.begin(), monitors.end(), isUnreachable), monitors.end());
     if (hasTooManyInstances) out.Add(ErrorLine("Module has too many different sets of parameter values!"));
     if (isTemplate) EmitTemplateHeader(out);
-    out.Add("\nSC_MODULE(", cppName, ") \n{");
-    EmitData(out);
+    Output members;
+    EmitData(members);
+    const std::string lastPart = EmitParts(out, members.Text());
+    isInParts = !lastPart.empty();
+    if (isInParts)
+        out.Add("\nstruct ", cppName, " : ", lastPart, " \n{");
+    else
+        out.Add("\nSC_MODULE(", cppName, ") \n{", members.Text());
     EmitMembers(out);
     EmitConstructor(out);
     out.Add("};\n");
@@ -182,6 +235,7 @@ void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int,
 }
 
 void VIR2SystemC_ModuleDeclaration::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
+    out.Add(outOfLineConstructor);
     if (!isTemplate) EmitBodies(out);
 }
 

@@ -123,13 +123,23 @@ void EmitTopPorts(Output& out, VIR_ModuleDeclaration& top) {
     }
 }
 
-void EmitTraces(Output& out, const VIR_ModuleDeclaration& top) {
+std::vector<const VIR_Declaration*> TracedObjects(const VIR_ModuleDeclaration& top) {
+    std::vector<const VIR_Declaration*> traced;
     for (const VIR* item : Each(top.GetOtherItems())) {
         if (item->GetKind() != NodeKind::NetDeclaration && item->GetKind() != NodeKind::RegisterDeclaration) continue;
-        const auto& traced = Cast<VIR_Declaration>(*item);
-        if (!traced.IsArray() && !traced.isStringValued)
-            out.Add("\n\tsc_trace(tf, dut.", traced.cppName, ", \"", traced.GetNameText(), "\");");
+        const auto& object = Cast<VIR_Declaration>(*item);
+        if (!object.IsArray() && !object.isStringValued) traced.push_back(&object);
     }
+    return traced;
+}
+
+// Each call of sc_trace makes and destroys a text, which takes g++ long to compile when there are many.
+constexpr std::size_t mostPlainTraces = 1000;
+
+void EmitTraces(Output& out, const std::vector<const VIR_Declaration*>& traced) {
+    const char* call = traced.size() > mostPlainTraces ? "yelt::trace" : "sc_trace";
+    for (const VIR_Declaration* object : traced)
+        out.Add("\n\t", call, "(tf, dut.", object->cppName, ", \"", object->GetNameText(), "\");");
 }
 
 }  // namespace
@@ -202,7 +212,9 @@ void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
     VIR_ModuleDeclaration* top = FindTopModule(GetDescriptionList());
     if (!top) return Report(message::topModuleNotFound, {}, translatorOptions.topModuleName);
     StartFile(out, *top, mainFileName);
-    out.Add("#include \"systemc.h\"\n#include \"", GetFileStem(*top), ".h\"\n\nint sc_main(int ac, char *av[])\n{\n");
+    const std::vector<const VIR_Declaration*> traced = TracedObjects(*top);
+    out.Add("#include \"systemc.h\"\n#include \"", GetFileStem(*top), ".h\"\n",
+            traced.size() > mostPlainTraces ? gateInclude : "", "\nint sc_main(int ac, char *av[])\n{\n");
     if (NeedsFemtoseconds()) out.Add("\tsc_set_time_resolution(1, SC_FS);\n\n");
     // SystemC's notices on the trace file would stand between the lines that the model prints: the time unit when
     // time first passes, and at the end, if time never passed, that it had nothing to write.
@@ -218,7 +230,7 @@ void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
             "(\"dut\");");
     EmitTopPorts(out, *top);
     out.Add("\n\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(", QuotedText(FilePart(*top)), ");");
-    EmitTraces(out, *top);
+    EmitTraces(out, traced);
     out.Add("\n\n\t//Start Simulation...\n\tsc_start();\n\n\tsc_close_vcd_trace_file(tf);\n\n\treturn 0;\n}\n");
     if (!HasGivenUp()) WriteOutputFile(top->GetOutputPrefix() + mainFileName, out.Text());
 }
