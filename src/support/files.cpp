@@ -189,11 +189,19 @@ OutputFile::OutputFile(std::string path) : path(std::move(path)), descriptor(noF
 
 void OutputFile::Write(std::string_view text) {
     if (descriptor == noFile) return;
-    pending += text;
-    if (pending.size() >= flushSize && !Flush()) Discard();
+    if (pending.size() + text.size() < flushSize) {
+        pending += text;
+        return;
+    }
+    // A large text, such as a whole class, goes out without a copy.
+    if (!Flush() || !WriteAll(descriptor, text)) Discard();
 }
 
-bool OutputFile::Flush() { return WriteAll(descriptor, std::exchange(pending, {})); }
+bool OutputFile::Flush() {
+    const bool isWritten = WriteAll(descriptor, pending);
+    pending.clear();
+    return isWritten;
+}
 
 bool OutputFile::Close() {
     if (Finish()) return true;
