@@ -42,7 +42,7 @@ NumberParts SplitBasedNumber(std::string_view literal) {
     std::string_view rest = text;
     NumberParts parts;
     if (rest.front() != '\'') parts.size = TakeDigits(rest);
-    rest.remove_prefix(rest.find('\''));
+    rest.remove_prefix(std::min(rest.find('\''), rest.size()));
     Take(rest, '\'');
     parts.isSigned = Take(rest, 's');
     parts.base = static_cast<NumberBase>(baseLetters.find(LowerCase(rest.front())));
