@@ -95,7 +95,7 @@ struct ValueRange {
 enum class ValueKind : std::uint8_t {
     Computed,
     Literal,  // a number
-    Cast,     // a functional cast, `type(operand)`
+    Cast,     // `type(operand)` of an operand without operators
     Refusal,  // a stand-in that stops the C++ compiler
 };
 

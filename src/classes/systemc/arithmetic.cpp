@@ -60,17 +60,9 @@ Value Call(std::string_view function, const Value& left, const Value& right, For
 }
 
 // In parentheses, `int(unsigned(a))` would be read as a function type, and what follows as cast to it.
-bool LooksLikeFunctionType(const Value& value) {
-    const std::string& text = value.text;
-    const auto startsWith = [&](std::string_view head) { return text.compare(0, head.size(), head) == 0; };
-    const bool isCast = startsWith("sc_") || startsWith("int(") || startsWith("unsigned(") || startsWith("int64(") ||
-                        startsWith("uint64(") || startsWith("double(");
-    return isCast && value.outermost == VR_NONE_UNARY && text.compare(text.size() - 2, 2, "))") == 0;
-}
-
 Value Prefixed(std::string_view prefix, const Value& operand, Form form) {
-    Value result{
-        LooksLikeFunctionType(operand) ? Join(prefix, operand.text) : Join(prefix, '(', operand.text, ')'), form, {1}};
+    const bool isCast = operand.kind == ValueKind::Cast;
+    Value result{isCast ? Join(prefix, operand.text) : Join(prefix, '(', operand.text, ')'), form, {1}};
     result.isPrefixed = true;
     result.isConstexpr = operand.isConstexpr;
     return result;

@@ -178,7 +178,7 @@ Value VIR2SystemC_Concatenation::GetPart() const { return Bits(false, MayBeEmpty
 
 Value VIR2SystemC_Concatenation::Bits(bool isOnlyStored, bool mayBeEmpty) const {
     const DataType type = GetType();
-    if (type.width.IsRefused()) return {type.width.Text(), Form::Int, {1}, true};
+    if (type.width.IsRefused()) return Refusal(type.width);
     const std::vector<Element> elements = ElementsOf(GetExps());
     if (elements.empty() || HasGivenUp()) return Literal(0);
     if (!GetReplication()) return Joined(elements, type, isOnlyStored);

@@ -55,6 +55,13 @@ Value Called(std::string_view function, const Value& argument, Form form, ValueR
     return result;
 }
 
+// A functional cast to the C++ scalar.
+Value CastTo(Form scalar, const Value& argument, ValueRange range) {
+    Value result = Called(ScalarName(scalar), argument, scalar, range);
+    if (argument.outermost == VR_NONE_UNARY && !argument.isPrefixed) result.kind = ValueKind::Cast;
+    return result;
+}
+
 std::optional<Form> ScalarOfType(const DataType& type) {
     if (type.width.Is(32)) return type.isSigned ? Form::Int : Form::Unsigned;
     if (type.width.Is(64)) return type.isSigned ? Form::Int64 : Form::UInt64;
@@ -63,7 +70,7 @@ std::optional<Form> ScalarOfType(const DataType& type) {
 
 Value Cut(const Value& value, const DataType& type) {
     const std::optional<Form> scalar = ScalarOfType(type);
-    if (scalar && ConvertsToScalar(value.form)) return Called(ScalarName(*scalar), value, *scalar, RangeOf(type));
+    if (scalar && ConvertsToScalar(value.form)) return CastTo(*scalar, value, RangeOf(type));
     if (value.known && value.isConstexpr) return Literal(*value.known);
     if (value.isConstexpr && type.isSigned && type.width.IsNarrow()) {
         return Called(Specialized("yelt::cut_signed", type.width.Text()), value, Form::Int64, RangeOf(type));
@@ -182,8 +189,13 @@ Value Literal(Integer value) {
 }
 
 Value Refusal(std::string_view reason) {
-    Value refusal{ErrorLine(reason) + "1", Form::Int, {1}};
+    return Refusal(Width::Refused(reason));
+}
+
+Value Refusal(const Width& width) {
+    Value refusal{width.Text(), Form::Int, {1}};
     refusal.isExact = refusal.isConstexpr = true;
+    refusal.kind = ValueKind::Refusal;
     return refusal;
 }
 
@@ -221,7 +233,7 @@ Value AsScalar(Value value, Form scalar) {
     if (value.form == scalar) return value;
     const bool keepsValue = Fits(value.range, RangeOf(scalar));
     const Value source = ConvertsToScalar(value.form) ? value : AsObject(value, Unsigned(64));
-    Value result = Called(ScalarName(scalar), source, scalar, keepsValue ? value.range : RangeOf(scalar));
+    Value result = CastTo(scalar, source, keepsValue ? value.range : RangeOf(scalar));
     result.isExact = value.isExact && keepsValue;
     result.known = value.known;
     return result;
@@ -237,6 +249,7 @@ Value AsObject(const Value& value, const DataType& type) {
                                         : Form::ScUint,
                         type);
     if (value.known) object.known = Wrap(*value.known, type);
+    if (value.outermost == VR_NONE_UNARY && !value.isPrefixed) object.kind = ValueKind::Cast;
     return object;
 }
 
@@ -302,7 +315,7 @@ Value Choose(const Value& condition, Value one, Value other, const DataType& con
     Form form = one.form;
     if (context.isReal) {
         for (Value* branch : {&one, &other}) {
-            if (branch->form != Form::Real) *branch = Called("double", *branch, Form::Real, {});
+            if (branch->form != Form::Real) *branch = CastTo(Form::Real, *branch, {});
         }
         form = Form::Real;
     } else if (!areAlike && !context.width.IsNarrow() &&

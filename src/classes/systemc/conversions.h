@@ -32,6 +32,8 @@ std::string DecimalText(Integer value);
 Value Literal(Integer value);
 // A stand-in that stops the C++ compiler.
 Value Refusal(std::string_view reason);
+// The stand-in that a refused width is.
+Value Refusal(const Width& width);
 // The exact value of a call or a name, of that C++ form and Verilog type.
 Value Atom(std::string text, Form form, const DataType& type);
 // The value of a text whose C++ type is that of the storage. An x or z reads as 0.

@@ -319,6 +319,7 @@ Value SelectBits(Value whole, const DataType& type, const BitRange& bits) {
     if (!bits.isReversed) return result;
     result = AsObject(result, Unsigned(bits.width));
     result.text = Join("yelt::reversed(", result.text, ')');
+    result.kind = ValueKind::Computed;
     result.known.reset();
     return result;
 }
