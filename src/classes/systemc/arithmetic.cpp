@@ -33,8 +33,14 @@ std::string_view OperatorText(OperatorType op) {
         case VR_ARITH_SHR_BINARY: return " >> ";
         case VR_SHL_BINARY:
         case VR_ARITH_SHL_BINARY: return " << ";
-        default: return "\n//Invalid Operator!!!";
+        case VR_NONE_UNARY:
+        case VR_NOR_UNARY:
+        case VR_NAND_UNARY:
+        case VR_POWER_BINARY:
+        case VR_NOT_UNARY:
+        case VR_NEG_UNARY: return "\n//Invalid Operator!!!";
     }
+    return {};
 }
 
 // Verilog and C++ rank their operators differently, so only a chain of one operator goes without parentheses.
@@ -115,8 +121,34 @@ ValueRange CombinedRange(OperatorType op, ValueRange left, ValueRange right) {
             if (left.mayBeNegative == right.mayBeNegative)
                 return {eitherNegative ? widest : std::min(left.bits, right.bits), eitherNegative};
             return left.mayBeNegative ? right : left;
-        default: return {widest, eitherNegative};
+        case VR_NONE_UNARY:
+        case VR_XOR_UB:
+        case VR_XNOR_UB:
+        case VR_OR_UB:
+        case VR_NOR_UNARY:
+        case VR_NAND_UNARY:
+        case VR_MOD_BINARY:
+        case VR_POWER_BINARY:
+        case VR_DIV_BINARY:
+        case VR_EQU_BINARY:
+        case VR_NEQ_BINARY:
+        case VR_EQT_BINARY:
+        case VR_NEQT_BINARY:
+        case VR_ANDAND_BINARY:
+        case VR_OROR_BINARY:
+        case VR_LES_BINARY:
+        case VR_SCHEDULE_BINARY:
+        case VR_LEQ_BINARY:
+        case VR_GRE_BINARY:
+        case VR_GEQ_BINARY:
+        case VR_SHR_BINARY:
+        case VR_SHL_BINARY:
+        case VR_ARITH_SHR_BINARY:
+        case VR_ARITH_SHL_BINARY:
+        case VR_NOT_UNARY:
+        case VR_NEG_UNARY: return {widest, eitherNegative};
     }
+    return {};
 }
 
 Integer Fold(OperatorType op, Integer left, Integer right) {
@@ -138,8 +170,21 @@ Integer Fold(OperatorType op, Integer left, Integer right) {
         case VR_GEQ_BINARY: return left >= right;
         case VR_ANDAND_BINARY: return left && right;
         case VR_OROR_BINARY: return left || right;
-        default: return left <= right;
+        case VR_NONE_UNARY:
+        case VR_XNOR_UB:
+        case VR_NOR_UNARY:
+        case VR_NAND_UNARY:
+        case VR_POWER_BINARY:
+        case VR_SCHEDULE_BINARY:
+        case VR_LEQ_BINARY:
+        case VR_SHR_BINARY:
+        case VR_SHL_BINARY:
+        case VR_ARITH_SHR_BINARY:
+        case VR_ARITH_SHL_BINARY:
+        case VR_NOT_UNARY:
+        case VR_NEG_UNARY: return left <= right;
     }
+    return {};
 }
 
 std::optional<Integer> Fold(OperatorType op, const Value& left, const Value& right) {
@@ -285,13 +330,38 @@ Value ReduceConstant(OperatorType op, Value bits, const DataType& type) {
         case VR_OR_UB: return Compare(VR_NEQ_BINARY, std::move(bits), Literal(0), type);
         case VR_NOR_UNARY: return Not(Truth(std::move(bits)));
         case VR_XNOR_UB: return Not(ReduceConstant(VR_XOR_UB, std::move(bits), type));
-        default: {
+        case VR_NONE_UNARY:
+        case VR_PLUS_UB:
+        case VR_MINUS_UB:
+        case VR_XOR_UB:
+        case VR_MOD_BINARY:
+        case VR_MUL_BINARY:
+        case VR_POWER_BINARY:
+        case VR_DIV_BINARY:
+        case VR_EQU_BINARY:
+        case VR_NEQ_BINARY:
+        case VR_EQT_BINARY:
+        case VR_NEQT_BINARY:
+        case VR_ANDAND_BINARY:
+        case VR_OROR_BINARY:
+        case VR_LES_BINARY:
+        case VR_SCHEDULE_BINARY:
+        case VR_LEQ_BINARY:
+        case VR_GRE_BINARY:
+        case VR_GEQ_BINARY:
+        case VR_SHR_BINARY:
+        case VR_SHL_BINARY:
+        case VR_ARITH_SHR_BINARY:
+        case VR_ARITH_SHL_BINARY:
+        case VR_NOT_UNARY:
+        case VR_NEG_UNARY: {
             Value parity = Atom(Join("yelt::parity(", bits.text, ')'), Form::Bool, Unsigned(1));
             parity.isConstexpr = true;
             if (bits.known) parity.known = __builtin_parityll(static_cast<std::uint64_t>(*bits.known));
             return parity;
         }
     }
+    return {};
 }
 
 std::string_view ReductionText(OperatorType op) {
@@ -301,8 +371,33 @@ std::string_view ReductionText(OperatorType op) {
         case VR_OR_UB: return ".or_reduce()";
         case VR_NOR_UNARY: return ".nor_reduce()";
         case VR_XOR_UB: return ".xor_reduce()";
-        default: return ".xnor_reduce()";
+        case VR_NONE_UNARY:
+        case VR_PLUS_UB:
+        case VR_MINUS_UB:
+        case VR_XNOR_UB:
+        case VR_MOD_BINARY:
+        case VR_MUL_BINARY:
+        case VR_POWER_BINARY:
+        case VR_DIV_BINARY:
+        case VR_EQU_BINARY:
+        case VR_NEQ_BINARY:
+        case VR_EQT_BINARY:
+        case VR_NEQT_BINARY:
+        case VR_ANDAND_BINARY:
+        case VR_OROR_BINARY:
+        case VR_LES_BINARY:
+        case VR_SCHEDULE_BINARY:
+        case VR_LEQ_BINARY:
+        case VR_GRE_BINARY:
+        case VR_GEQ_BINARY:
+        case VR_SHR_BINARY:
+        case VR_SHL_BINARY:
+        case VR_ARITH_SHR_BINARY:
+        case VR_ARITH_SHL_BINARY:
+        case VR_NOT_UNARY:
+        case VR_NEG_UNARY: return ".xnor_reduce()";
     }
+    return {};
 }
 
 Value TruthResult(Value result, std::optional<Integer> known) {

@@ -92,7 +92,16 @@ void VIR2SystemC_ContinuousAssignment::EmitDeclarations(Output& out, EmitMode mo
                 Join("assign_process_", isComplex ? "complex_" : "", NameText(*GetLval()), '_', GetLine()));
             return out.Line(indent, "void ", processName, "();");
         case EmitMode::RegisterProcess: return EmitProcessRegistration(out);
-        default: return;
+        case EmitMode::ArgumentType:
+        case EmitMode::DeclareLocal:
+        case EmitMode::CollectSensitivity:
+        case EmitMode::EmitStatement:
+        case EmitMode::EmitValue:
+        case EmitMode::EmitName:
+        case EmitMode::DeclareTemporaries:
+        case EmitMode::DeclareDrivingProcess:
+        case EmitMode::SplitNonblocking:
+        case EmitMode::EventExpression: return;
     }
 }
 
@@ -129,7 +138,16 @@ void VIR2SystemC_DrivingNetDeclaration::EmitDeclarations(Output& out, EmitMode m
             EmitRegistration(out, processName, !Present({GetDelay()}).empty(), "");
             if (GetExp()->GetKind() != NodeKind::Number) out.Line(2, "sensitive", SensitivityText(*GetExp()), ';');
             return;
-        default: return VIR2SystemC_NetDeclaration::EmitDeclarations(out, mode, indent, names);
+        case EmitMode::ArgumentType:
+        case EmitMode::DeclareLocal:
+        case EmitMode::DeclareMember:
+        case EmitMode::CollectSensitivity:
+        case EmitMode::EmitStatement:
+        case EmitMode::EmitValue:
+        case EmitMode::EmitName:
+        case EmitMode::DeclareTemporaries:
+        case EmitMode::SplitNonblocking:
+        case EmitMode::EventExpression: return VIR2SystemC_NetDeclaration::EmitDeclarations(out, mode, indent, names);
     }
 }
 

@@ -19,8 +19,18 @@ std::string_view ScalarName(Form scalar) {
         case Form::Unsigned: return "unsigned";
         case Form::Int64: return "int64";
         case Form::Real: return "double";
-        default: return "uint64";
+        case Form::UInt64:
+        case Form::ScUint:
+        case Form::ScInt:
+        case Form::Bit:
+        case Form::ScUintRange:
+        case Form::ScIntRange:
+        case Form::Concatenation:
+        case Form::Mixed:
+        case Form::ScBig:
+        case Form::BigResult: return "uint64";
     }
+    return {};
 }
 
 // A plain name, or one with subscripts, as `q` or `q[16]`.
@@ -117,8 +127,15 @@ Form Carrier(Form form) {
         case Form::ScIntRange: return Form::UInt64;
         case Form::Concatenation: return Form::Mixed;
         case Form::ScBig: return Form::BigResult;
-        default: return form;
+        case Form::Int:
+        case Form::Unsigned:
+        case Form::Int64:
+        case Form::UInt64:
+        case Form::Real:
+        case Form::Mixed:
+        case Form::BigResult: return form;
     }
+    return form;
 }
 
 Form CommonCarrier(Form one, Form other) { return std::max(Carrier(one), Carrier(other)); }
@@ -188,9 +205,7 @@ Value Literal(Integer value) {
     return literal;
 }
 
-Value Refusal(std::string_view reason) {
-    return Refusal(Width::Refused(reason));
-}
+Value Refusal(std::string_view reason) { return Refusal(Width::Refused(reason)); }
 
 Value Refusal(const Width& width) {
     Value refusal{width.Text(), Form::Int, {1}};
@@ -221,8 +236,10 @@ Value ReadStored(std::string text, const Storage& storage) {
             Value bits = ReadStored(Join("yelt::known(", text, ')'), VectorStorageFor(Unsigned(type.width)));
             return type.isSigned ? AsObject(bits, type) : bits;
         }
-        default: return Refusal("An event has no value!");
+        case Holder::String:
+        case Holder::Event: return Refusal("An event has no value!");
     }
+    return {};
 }
 
 std::string Enclosed(const Value& value) {
@@ -367,7 +384,14 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
             // A signal takes an int by reference, and a `static const int` member has no address.
             return receiver == Receiver::Signal && MayNameIntConstant(value) ? Join("int(", value.text, ')')
                                                                              : value.text;
-        default:
+        case Holder::Double:
+        case Holder::Narrow:
+        case Holder::Wide:
+        case Holder::Flexible:
+        case Holder::Logic:
+        case Holder::LogicVector:
+        case Holder::String:
+        case Holder::Event:
             if (receiver == Receiver::PartOfBig && value.range.mayBeNegative &&
                 !(storage.type.width.IsNarrow() && IsScalar(value.form)))
                 return AsObject(value, storage.type).text;
@@ -376,6 +400,7 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
             name.pop_back();
             return Join(name, '(', value.text, ')');
     }
+    return {};
 }
 
 }  // namespace yelt

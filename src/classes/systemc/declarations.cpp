@@ -24,8 +24,10 @@ VariableType KeywordOf(ReturnType result) {
         case VR_REAL_RET:
         case VR_REALTIME_RET: return VR_REAL_VARIABLE;
         case VR_TIME_RET: return VR_TIME_VARIABLE;
-        default: return VR_REG_VARIABLE;
+        case VR_RANGE_RET:
+        case VR_VOID_RET: return VR_REG_VARIABLE;
     }
+    return VR_REG_VARIABLE;
 }
 
 // The type as the source gives it.
@@ -251,7 +253,16 @@ void VIR2SystemC_SignalDeclaration::EmitDeclarations(Output& out, EmitMode mode,
         case EmitMode::ArgumentType: return out.Add(DeclaratorText(GetStorage()));
         case EmitMode::CollectSensitivity: return out.Add(" << ", cppName);
         case EmitMode::DeclareMember: return EmitPort(out, indent);
-        default: return;
+        case EmitMode::DeclareLocal:
+        case EmitMode::RegisterProcess:
+        case EmitMode::EmitStatement:
+        case EmitMode::EmitValue:
+        case EmitMode::EmitName:
+        case EmitMode::DeclareTemporaries:
+        case EmitMode::DeclareDrivingProcess:
+        case EmitMode::SplitNonblocking:
+        case EmitMode::MarkPass:
+        case EmitMode::EventExpression: return;
     }
 }
 

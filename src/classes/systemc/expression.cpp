@@ -65,7 +65,17 @@ void VIR2SystemC_Expression::EmitDeclarations(Output& out, EmitMode mode, int, N
         case EmitMode::CollectSensitivity:
             return ForEachReference(self,
                                     [&](VIR_IdExpression& name) { CollectSensitivity(out, Reference(name), names); });
-        default: return;
+        case EmitMode::ArgumentType:
+        case EmitMode::DeclareLocal:
+        case EmitMode::DeclareMember:
+        case EmitMode::RegisterProcess:
+        case EmitMode::EmitStatement:
+        case EmitMode::EmitValue:
+        case EmitMode::EmitName:
+        case EmitMode::DeclareTemporaries:
+        case EmitMode::DeclareDrivingProcess:
+        case EmitMode::SplitNonblocking:
+        case EmitMode::EventExpression: return;
     }
 }
 
@@ -74,7 +84,17 @@ void VIR2SystemC_Expression::EmitDefinitions(Output& out, EmitMode mode, int, Na
     switch (mode) {
         case EmitMode::EmitName: return EmitName(out, self);
         case EmitMode::EventExpression: return EmitEvents(out, self);
-        default: return out.Add(OwnValue(self).text);
+        case EmitMode::ArgumentType:
+        case EmitMode::DeclareLocal:
+        case EmitMode::DeclareMember:
+        case EmitMode::RegisterProcess:
+        case EmitMode::CollectSensitivity:
+        case EmitMode::EmitStatement:
+        case EmitMode::EmitValue:
+        case EmitMode::DeclareTemporaries:
+        case EmitMode::DeclareDrivingProcess:
+        case EmitMode::SplitNonblocking:
+        case EmitMode::MarkPass: return out.Add(OwnValue(self).text);
     }
 }
 

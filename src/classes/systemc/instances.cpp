@@ -223,7 +223,15 @@ void VIR2SystemC_ModuleInstantiation::EmitDeclarations(Output& out, EmitMode mod
                 ParameterClause(), '\t', memberName, ';');
         case EmitMode::DeclareLocal: return EmitInitialiser(out, *this);
         case EmitMode::RegisterProcess: return EmitBindings(out);
-        default: return;
+        case EmitMode::ArgumentType:
+        case EmitMode::CollectSensitivity:
+        case EmitMode::EmitStatement:
+        case EmitMode::EmitValue:
+        case EmitMode::EmitName:
+        case EmitMode::DeclareTemporaries:
+        case EmitMode::DeclareDrivingProcess:
+        case EmitMode::SplitNonblocking:
+        case EmitMode::EventExpression: return;
     }
 }
 
@@ -259,7 +267,15 @@ void VIR2SystemC_UDPInstantiation::EmitDeclarations(Output& out, EmitMode mode, 
         }
         case EmitMode::DeclareLocal: return EmitInitialiser(out, *this);
         case EmitMode::RegisterProcess: return EmitBindings(out);
-        default: return;
+        case EmitMode::ArgumentType:
+        case EmitMode::CollectSensitivity:
+        case EmitMode::EmitStatement:
+        case EmitMode::EmitValue:
+        case EmitMode::EmitName:
+        case EmitMode::DeclareTemporaries:
+        case EmitMode::DeclareDrivingProcess:
+        case EmitMode::SplitNonblocking:
+        case EmitMode::EventExpression: return;
     }
 }
 

@@ -17,10 +17,33 @@ Family FamilyOf(OperatorType op) {
         case VR_POWER_BINARY: return Family::Power;
         case VR_ANDAND_BINARY:
         case VR_OROR_BINARY: return Family::Logic;
-        default:
-            if (op >= VR_SHR_BINARY) return Family::Shift;
-            return op >= VR_EQU_BINARY ? Family::Comparison : Family::Arithmetic;
+        case VR_SHR_BINARY:
+        case VR_SHL_BINARY:
+        case VR_ARITH_SHR_BINARY:
+        case VR_ARITH_SHL_BINARY: return Family::Shift;
+        case VR_EQU_BINARY:
+        case VR_NEQ_BINARY:
+        case VR_EQT_BINARY:
+        case VR_NEQT_BINARY:
+        case VR_LES_BINARY:
+        case VR_SCHEDULE_BINARY:
+        case VR_LEQ_BINARY:
+        case VR_GRE_BINARY:
+        case VR_GEQ_BINARY: return Family::Comparison;
+        case VR_NONE_UNARY:
+        case VR_PLUS_UB:
+        case VR_MINUS_UB:
+        case VR_AND_UB:
+        case VR_XOR_UB:
+        case VR_XNOR_UB:
+        case VR_OR_UB:
+        case VR_NOR_UNARY:
+        case VR_NAND_UNARY:
+        case VR_MUL_BINARY:
+        case VR_NOT_UNARY:
+        case VR_NEG_UNARY: return Family::Arithmetic;
     }
+    return Family::Arithmetic;
 }
 
 bool KeepsWidth(OperatorType unary) { return unary == VR_PLUS_UB || unary == VR_MINUS_UB || unary == VR_NEG_UNARY; }
@@ -54,8 +77,10 @@ DataType VIR2SystemC_BinaryExpression::GetType() const {
         case Family::Logic: return Unsigned(1);
         case Family::Shift: return OperandType(*GetLeft());
         case Family::Power: return OperandType(*GetRight()).isReal ? RealType() : OperandType(*GetLeft());
-        default: return Merge(OperandType(*GetLeft()), OperandType(*GetRight()));
+        case Family::Arithmetic:
+        case Family::Division: return Merge(OperandType(*GetLeft()), OperandType(*GetRight()));
     }
+    return {};
 }
 
 Value VIR2SystemC_BinaryExpression::GetValue(const DataType& context) const {
@@ -74,11 +99,13 @@ Value VIR2SystemC_BinaryExpression::GetValue(const DataType& context) const {
             if (!rightValues.isNoted || rightValues.least < 0)
                 return Shift(op, std::move(left), ShiftAmount(right, false), context);
             return Shift(op, std::move(left), ShiftAmount(right, true), context, rightValues.greatest);
-        default:
+        case Family::Arithmetic:
+        case Family::Comparison:
             return Combine(
                 op, std::move(left), ValueIn(right, context), context,
                 (differences.isNoted && differences.least >= 0) || IsCountingStep(Cast<VIR_BinaryExpression>(*this)));
     }
+    return {};
 }
 
 DataType VIR2SystemC_UnaryExpression::GetType() const {

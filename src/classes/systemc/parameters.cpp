@@ -37,8 +37,19 @@ std::string_view StoredTypeName(Form form) {
         case Form::Unsigned: return "unsigned ";
         case Form::Int64: return "long long ";
         case Form::UInt64: return "unsigned long long ";
-        default: return "double ";
+        case Form::Bool:
+        case Form::Real:
+        case Form::ScUint:
+        case Form::ScInt:
+        case Form::Bit:
+        case Form::ScUintRange:
+        case Form::ScIntRange:
+        case Form::Concatenation:
+        case Form::Mixed:
+        case Form::ScBig:
+        case Form::BigResult: return "double ";
     }
+    return {};
 }
 
 // A template argument must fit its parameter, where an initialiser is cut to size.

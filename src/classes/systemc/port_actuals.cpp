@@ -28,8 +28,23 @@ std::string_view BinarySuffix(OperatorType op) {
         case VR_SHL_BINARY: return "_shift_left_exp";
         case VR_NEG_UNARY: return "_neg_exp";
         case VR_NOT_UNARY: return "_not_exp";
-        default: return {};
+        case VR_NONE_UNARY:
+        case VR_POWER_BINARY:
+        case VR_EQU_BINARY:
+        case VR_NEQ_BINARY:
+        case VR_EQT_BINARY:
+        case VR_NEQT_BINARY:
+        case VR_ANDAND_BINARY:
+        case VR_OROR_BINARY:
+        case VR_LES_BINARY:
+        case VR_SCHEDULE_BINARY:
+        case VR_LEQ_BINARY:
+        case VR_GRE_BINARY:
+        case VR_GEQ_BINARY:
+        case VR_ARITH_SHR_BINARY:
+        case VR_ARITH_SHL_BINARY: return {};
     }
+    return {};
 }
 
 // `separator` follows all but a number, which brings its own.

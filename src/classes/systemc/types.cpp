@@ -9,16 +9,11 @@ namespace yelt {
 namespace {
 
 bool IsLooser(OperatorType op, OperatorType than) {
+    // How loosely the operator binds, as far as widths tell it apart.
     const auto rank = [](OperatorType op) {
-        switch (op) {
-            case VR_NONE_UNARY: return 0;
-            case VR_MUL_BINARY: return 1;
-            case VR_DIV_BINARY:
-            case VR_MOD_BINARY:
-            case VR_PLUS_UB:
-            case VR_MINUS_UB: return 2;
-            default: return 3;
-        }
+        if (op == VR_NONE_UNARY) return 0;
+        if (op == VR_MUL_BINARY) return 1;
+        return op == VR_DIV_BINARY || op == VR_MOD_BINARY || op == VR_PLUS_UB || op == VR_MINUS_UB ? 2 : 3;
     };
     return rank(op) > rank(than);
 }
@@ -212,8 +207,11 @@ std::string TypeText(const Storage& storage) {
         case Holder::LogicVector: return Specialized("sc_lv", storage.type.width.Text());
         case Holder::String: return "std::string";
         case Holder::Event: return "sc_event";
-        default: return Specialized(IntegerClass(storage), storage.type.width.Text()) + ' ';
+        case Holder::Narrow:
+        case Holder::Wide:
+        case Holder::Flexible: return Specialized(IntegerClass(storage), storage.type.width.Text()) + ' ';
     }
+    return {};
 }
 
 std::string DeclaratorText(const Storage& storage) {
