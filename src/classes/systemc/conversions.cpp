@@ -33,28 +33,6 @@ std::string_view ScalarName(Form scalar) {
     return {};
 }
 
-// A plain name, or one with subscripts, as `q` or `q[16]`.
-bool IsDeclarator(std::string_view text) {
-    const auto isNamePart = [](char character) {
-        return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
-    };
-    std::size_t end = 0;
-    while (end < text.size() && isNamePart(text[end])) ++end;
-    if (end == 0 || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    while (end < text.size() && text[end] == '[') {
-        end = text.find(']', end);
-        if (end == std::string_view::npos) return false;
-        ++end;
-    }
-    return end == text.size();
-}
-
-// In a list in parentheses, `T(q)` can be read as the declaration of a parameter q, and C++ reads it so wherever it
-// can, as in a condition or a declaration.
-std::string CastText(std::string_view type, const std::string& text) {
-    return IsDeclarator(text) ? Join("static_cast<", type, ">(", text, ')') : Join(type, '(', text, ')');
-}
-
 // Whether C++ converts it to its scalars without being told how.
 bool ConvertsToScalar(Form form) { return form != Form::Mixed && !IsBig(form); }
 
@@ -68,6 +46,7 @@ Value Called(std::string_view function, const Value& argument, Form form, ValueR
 // A functional cast to the C++ scalar.
 Value CastTo(Form scalar, const Value& argument, ValueRange range) {
     Value result = Called(ScalarName(scalar), argument, scalar, range);
+    result.text = CastText(ScalarName(scalar), argument.text);
     if (argument.outermost == VR_NONE_UNARY && !argument.isPrefixed) result.kind = ValueKind::Cast;
     return result;
 }
@@ -111,7 +90,27 @@ std::string LowestBitText(const Value& value) {
     return Fits(value.range, ValueRange{1}) ? value.text : Enclosed(value) + " & 1";
 }
 
+// A plain name, or one with subscripts, as `q` or `q[16]`.
+bool IsDeclarator(std::string_view text) {
+    const auto isNamePart = [](char character) {
+        return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
+    };
+    std::size_t end = 0;
+    while (end < text.size() && isNamePart(text[end])) ++end;
+    if (end == 0 || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    while (end < text.size() && text[end] == '[') {
+        end = text.find(']', end);
+        if (end == std::string_view::npos) return false;
+        ++end;
+    }
+    return end == text.size();
+}
+
 }  // namespace
+
+std::string CastText(std::string_view type, const std::string& text) {
+    return IsDeclarator(text) ? Join("static_cast<", type, ">(", text, ')') : Join(type, '(', text, ')');
+}
 
 bool IsScalar(Form form) { return form <= Form::Real; }
 
@@ -382,8 +381,7 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
         case Holder::Int:
             if (!ConvertsToScalar(value.form)) return AsObject(value, storage.type).text;
             // A signal takes an int by reference, and a `static const int` member has no address.
-            return receiver == Receiver::Signal && MayNameIntConstant(value) ? Join("int(", value.text, ')')
-                                                                             : value.text;
+            return receiver == Receiver::Signal && MayNameIntConstant(value) ? CastText("int", value.text) : value.text;
         case Holder::Double:
         case Holder::Narrow:
         case Holder::Wide:

@@ -39,6 +39,10 @@ Value Atom(std::string text, Form form, const DataType& type);
 // The value of a text whose C++ type is that of the storage. An x or z reads as 0.
 Value ReadStored(std::string text, const Storage& storage);
 
+// `T(v)`, or `static_cast<T>(v)` where v is a plain name: in a list in parentheses, `T(v)` can be read as the
+// declaration of a parameter v, and C++ reads it so wherever it can, as in a condition or a cast.
+std::string CastText(std::string_view type, const std::string& text);
+
 // The text, in parentheses unless a member function can be called on it.
 std::string Enclosed(const Value& value);
 

@@ -190,7 +190,7 @@ Value CountOf(const VIR_Expression& expression) {
 
 Value WidthValue(const Width& width) {
     if (width.IsKnown()) return Literal(width.least);
-    Value value{Join("int(", width.Text(), ')'), Form::Int, RangeOf(Integer{width.most}), true};
+    Value value{CastText("int", width.Text()), Form::Int, RangeOf(Integer{width.most}), true};
     value.isConstexpr = true;
     return value;
 }
