@@ -712,6 +712,7 @@ TEST(GeneratedText, WhatHasNoTranslationIsAnErrorLine) {
         {"initial $virtual;", "System task $virtual has no translation, and C++ or the model has its name!"},
         {"initial i = $delete(a);", "System function $delete has no translation, and C++ or the model has its name!"},
         {"initial $y(a);", "System task $y has no translation, and C++ or the model has its name!"},
+        {"initial $next_trigger;", "System task $next_trigger has no translation, and C++ or the model has its name!"},
         {"initial i = $sink(a);", "System function $sink has no translation, and C++ or the model has its name!"},
         {"initial $display(\"%q %d\", a, b);", "Conversion %q has no translation!"},
         {"initial $display(\"%v\", a);", "Conversion %v prints the strength of a value of one bit only!"},

@@ -181,7 +181,7 @@ const std::string& NameSpace::Shared(const std::string& wanted, const std::strin
 }
 
 bool IsTakenInModel(const std::string& name, const VIR_ModuleDeclaration& module) {
-    if (!IsUsable(name) || IsGlobalName(name) || module.names.IsTaken(name)) return true;
+    if (!IsUsable(name) || IsGlobalName(name) || IsModuleMember(name) || module.names.IsTaken(name)) return true;
     for (const VIR_Declaration* description : Each(module.design->GetDescriptionList())) {
         if (description->cppName == name) return true;
     }

@@ -16,7 +16,7 @@ constexpr std::string_view keywords =
     "this thread_local throw true try typedef typeid typename typeof union unsigned using virtual void volatile "
     "wchar_t while xor xor_eq";
 
-// The next two tables are what scripts/list-reserved-names prints.
+// The next three tables are what scripts/list-reserved-names prints.
 constexpr std::string_view macros =
     "ADJ_ESTERROR ADJ_FREQUENCY ADJ_MAXERROR ADJ_MICRO ADJ_NANO ADJ_OFFSET ADJ_OFFSET_SINGLESHOT ADJ_OFFSET_SS_READ "
     "ADJ_SETOFFSET ADJ_STATUS ADJ_TAI ADJ_TICK ADJ_TIMECONST AIO_PRIO_DELTA_MAX ATOMIC_BOOL_LOCK_FREE "
@@ -396,6 +396,19 @@ constexpr std::string_view globalNames =
     "wmemchr wmemcmp wmemcpy wmemmove wmempcpy wmemset wprintf wscanf y0 y0f y0f128 y0f32 y0f32x y0f64 y0f64x y0l y1 "
     "y1f y1f128 y1f32 y1f32x y1f64 y1f64x y1l yn ynf ynf128 ynf32 ynf32x ynf64 ynf64x ynl";
 
+constexpr std::string_view memberNames =
+    "add_attribute add_child_event add_child_object append_port async_reset_signal_is at_negedge at_posedge attr_cltn "
+    "basename before_end_of_elaboration construction_done defunct detach do_simulation_phase_callback dont_initialize "
+    "dump elaboration_done end_module end_of_elaboration end_of_simulation gen_unique_name get_attribute "
+    "get_child_events get_child_objects get_parent get_parent_object halt hierarchy_scope kind m_attr_cltn_p "
+    "m_child_events m_child_objects m_end_module_called m_module_name_p m_name m_name_gen m_parent m_port_index "
+    "m_port_vec m_simc name next_trigger num_attributes orphan_child_events orphan_child_objects phase_cb_mask "
+    "positional_bind print register_simulation_phase_callback remove_all_attributes remove_attribute "
+    "remove_child_event remove_child_object reset_signal_is sc_get_curr_simcontext sc_module sc_module_init sc_object "
+    "sc_object_init sc_process_host sensitive sensitive_neg sensitive_pos set_stack_size simcontext simulation_done "
+    "simulation_phase_callback start_of_simulation start_simulation timed_out trace "
+    "unregister_simulation_phase_callback wait watching";
+
 using WordSet = std::unordered_set<std::string_view>;
 
 WordSet WordsOf(std::initializer_list<std::string_view> tables) {
@@ -423,6 +436,11 @@ bool IsReservedWord(std::string_view name) {
 
 bool IsGlobalName(std::string_view name) {
     static const WordSet words = WordsOf({globalNames});
+    return words.count(name) != 0;
+}
+
+bool IsModuleMember(std::string_view name) {
+    static const WordSet words = WordsOf({memberNames});
     return words.count(name) != 0;
 }
 

@@ -12,4 +12,7 @@ bool IsReservedWord(std::string_view name);
 // Whether a name that is no reserved word is declared at global scope, so that no class can have it.
 bool IsGlobalName(std::string_view name);
 
+// Whether a name is a member of sc_module, which an unqualified name in a member function of a module finds first.
+bool IsModuleMember(std::string_view name);
+
 }  // namespace yelt
