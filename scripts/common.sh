@@ -22,8 +22,8 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET]; with WARNINGS_AS_ERRORS=1 in the environment, any warning stops the build.
 build() {
-    cmake --preset "$1"
+    cmake --preset "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR="${WARNINGS_AS_ERRORS:-0}"
     cmake --build --preset "$1" --parallel "$jobs" --target "${2:-all}"
 }

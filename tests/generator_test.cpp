@@ -260,7 +260,9 @@ TEST(GeneratedFiles, OneThatCannotBeWrittenIsAnError) {
         EXPECT_THAT(outcome.console, HasSubstr("Error: Can not create ./" + file + '\n'));
         EXPECT_THAT(outcome.console, EndsWith("1 Error(s), found.\n"));
         for (const std::string& other : files) {
-            if (other != file) EXPECT_EQ(outcome.files.count(other), 1U) << file << " kept " << other << " out";
+            if (other != file) {
+                EXPECT_EQ(outcome.files.count(other), 1U) << file << " kept " << other << " out";
+            }
         }
     }
 }

@@ -193,7 +193,8 @@ void VIRCodeGen_UDPInstantiation::Check() {
 
 void VIRCodeGen_GateInstantiation::Check() {
     VIRCodeGen_Instantiation::Check();
-    VIRCodeGen::Check();
+    // The terminals are checked as the children of any node are.
+    VIRCodeGen::Check();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void VIRCodeGen_NInputGateInstantiation::DeclareImplicitNets() {

@@ -483,7 +483,7 @@ Value Compare(OperatorType op, Value left, Value right, const DataType& context)
     return TruthResult(Infix(op, std::move(left), right, Form::Bool), known);
 }
 
-Value Connect(OperatorType op, Value left, Value right) {
+Value Connect(OperatorType op, Value left, const Value& right) {
     const std::optional<Integer> known = Fold(op, left, right);
     return TruthResult(Infix(op, std::move(left), right, Form::Bool), known);
 }

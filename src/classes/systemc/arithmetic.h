@@ -23,7 +23,7 @@ Value Shift(OperatorType op, Value left, Value amount, const DataType& context,
 Value Compare(OperatorType op, Value left, Value right, const DataType& context);
 
 // && and || on two truth values.
-Value Connect(OperatorType op, Value left, Value right);
+Value Connect(OperatorType op, Value left, const Value& right);
 
 // Unary + - ~
 Value Negate(OperatorType op, Value operand, const DataType& context);

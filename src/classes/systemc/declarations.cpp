@@ -236,7 +236,9 @@ void VIR2SystemC_NetDeclaration::EmitDeclarations(Output& out, EmitMode mode, in
 
 void VIR2SystemC_StorageNetDeclaration::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
     if (GetNetType() != VR_TRIREG_NET) return VIR2SystemC_NetDeclaration::EmitDeclarations(out, mode, indent, names);
-    if (mode == EmitMode::DeclareMember) VIR2SystemC::EmitDeclarations(out, mode, indent, names);
+    // A trireg net has no translation.
+    if (mode == EmitMode::DeclareMember)
+        VIR2SystemC::EmitDeclarations(out, mode, indent, names);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void VIR2SystemC_VariableDeclaration::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList&) {

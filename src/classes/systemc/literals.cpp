@@ -177,7 +177,7 @@ Value VIR2SystemC_Number::GetValue(const DataType& context) const {
     if (const auto plain = GetPlainValue()) return Literal(*plain);
     Value value = ValueOfBits(GetBits(), GetBase(), context, GetType().isSigned);
     if (GetSign() != VR_MINUS_UB) return value;
-    if (!value.isPrefixed) return Negated(std::move(value), context);
+    if (!value.isPrefixed) return Negated(value, context);
     // The minus of a negative number cancels.
     Value magnitude = Magnitude(TwosComplement(GetBits()), GetBase());
     magnitude.isExact = false;

@@ -17,7 +17,7 @@ void VIR2SystemC_Assignment::EmitStatement(Output& out, int indent, NameList& na
 
 // Though its class is an assignment, it has no translation.
 void VIR2SystemC_ProceduralContinuousAssignment::EmitStatement(Output& out, int indent, NameList& names) {
-    VIR2SystemC_Statement::EmitStatement(out, indent, names);
+    VIR2SystemC_Statement::EmitStatement(out, indent, names);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 bool VIR2SystemC_BlockingAssignment::SplitNeedsThread() const {
