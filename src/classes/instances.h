@@ -201,9 +201,49 @@ public:
     void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
     void ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)> visit) override;
 
+    // The terminals on one side of a gate: the elements of its list, or one or two of its own fields.
+    class TerminalSide {
+    public:
+        TerminalSide() = default;
+        TerminalSide(VIR_Expression* only) : own{only}, count(1) {}
+        TerminalSide(VIR_Expression* first, VIR_Expression* second) : own{first, second}, count(2) {}
+        explicit TerminalSide(const VIR_List<VIR_Expression>* list) : list(list), count(SizeOf(list)) {}
+
+        class Iterator {
+        public:
+            using iterator_category = std::input_iterator_tag;
+            using value_type = VIR_Expression*;
+            using difference_type = std::ptrdiff_t;
+            using pointer = void;
+            using reference = VIR_Expression*;
+
+            Iterator(const TerminalSide& side, std::size_t index) : side(&side), index(index) {}
+            VIR_Expression* operator*() const { return side->list ? side->list->GetItem(index) : side->own[index]; }
+            Iterator& operator++() {
+                ++index;
+                return *this;
+            }
+            bool operator==(Iterator other) const { return index == other.index; }
+            bool operator!=(Iterator other) const { return index != other.index; }
+
+        private:
+            const TerminalSide* side;
+            std::size_t index;
+        };
+
+        Iterator begin() const { return {*this, 0}; }
+        Iterator end() const { return {*this, count}; }
+        bool IsEmpty() const { return count == 0; }
+
+    private:
+        const VIR_List<VIR_Expression>* list = nullptr;
+        VIR_Expression* own[2]{};
+        std::size_t count = 0;
+    };
+
     struct Terminals {
-        std::vector<VIR_Expression*> outputs;
-        std::vector<VIR_Expression*> inputs;
+        TerminalSide outputs;
+        TerminalSide inputs;
         const VIR_DriveStrength* strength = nullptr;
     };
 

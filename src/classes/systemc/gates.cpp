@@ -32,17 +32,15 @@ bool IsSingleBit(const VIR_Expression* output) {
 }  // namespace
 
 VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_NInputGateInstantiation::GetTerminals() const {
-    const Each inputs(GetInputs());
-    return {{GetOutput()}, {inputs.begin(), inputs.end()}, GetDrvst()};
+    return {GetOutput(), TerminalSide(GetInputs()), GetDrvst()};
 }
 
 VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_NOutputGateInstantiation::GetTerminals() const {
-    const Each outputs(GetOutputs());
-    return {{outputs.begin(), outputs.end()}, {GetInput()}, GetDrvst()};
+    return {TerminalSide(GetOutputs()), GetInput(), GetDrvst()};
 }
 
 VIR2SystemC_GateInstantiation::Terminals VIR2SystemC_EnableGateInstantiation::GetTerminals() const {
-    return {{GetOutput()}, {GetInput(), GetEnable()}, GetDrvst()};
+    return {GetOutput(), {GetInput(), GetEnable()}, GetDrvst()};
 }
 
 std::string VIR2SystemC_GateInstantiation::GetDefaultName() const {
@@ -53,7 +51,8 @@ std::string VIR2SystemC_GateInstantiation::GetDefaultName() const {
 }
 
 void VIR2SystemC_GateInstantiation::ForEachOutput(FunctionRef<void(VIR_Expression&, const Formal&)> visit) {
-    for (VIR_Expression* output : GetTerminals().outputs) {
+    const Terminals terminals = GetTerminals();
+    for (VIR_Expression* output : terminals.outputs) {
         if (!IsPlaceholder(output)) visit(*output, TerminalOf(*this));
     }
 }
@@ -85,7 +84,7 @@ std::string VIR2SystemC_GateInstantiation::DelayArguments() const {
 void VIR2SystemC_GateInstantiation::EmitAddition(Output& out) {
     const Terminals terminals = GetTerminals();
     if (GetMsb()) return out.Add(ErrorLine("Array of gates is not supported!"));
-    if (terminals.outputs.empty() || terminals.inputs.empty())
+    if (terminals.outputs.IsEmpty() || terminals.inputs.IsEmpty())
         return out.Add(ErrorLine("Gate needs an output and an input!"));
     if (!std::all_of(terminals.outputs.begin(), terminals.outputs.end(), IsSingleBit))
         return out.Add(ErrorLine("Output port can not be bound to more than one single bit!"));
