@@ -39,6 +39,8 @@ public:
     std::shared_ptr<const Shape> GetShape() const;
     void ForgetShape() { shape.reset(); }
     Storage GetStorage() const;
+    // As GetStorage, for the shape that GetShape gives now.
+    Storage StorageOf(const Shape& shape) const;
     // Notes the ranges under the parameter values of one instance.
     void NoteRanges(bool isInstantiated);
 

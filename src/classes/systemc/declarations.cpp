@@ -128,10 +128,12 @@ std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
     return result;
 }
 
-Storage VIR2SystemC_Declaration::GetStorage() const {
+Storage VIR2SystemC_Declaration::GetStorage() const { return StorageOf(*GetShape()); }
+
+Storage VIR2SystemC_Declaration::StorageOf(const Shape& shape) const {
     const VariableType keyword =
         Is<VIR_NetDeclaration>(this) ? VR_NONE_VARIABLE : WrittenType(Cast<VIR_Declaration>(*this)).keyword;
-    Storage storage = StorageFor(GetShape()->type, isFourState);
+    Storage storage = StorageFor(shape.type, isFourState);
     if (keyword == VR_EVENT_VARIABLE) storage.holder = Holder::Event;
     if (keyword == VR_INTEGER_VARIABLE && !isFourState) storage.holder = Holder::Int;
     if (isStringValued) storage.holder = Holder::String;

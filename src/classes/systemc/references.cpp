@@ -160,7 +160,7 @@ Reference::Reference(VIR_Declaration& variable) : declaration(&variable) { Resol
 void Reference::Resolve() {
     name += declaration->GetStorageName();
     shape = declaration->GetShape();
-    storage = declaration->GetStorage();
+    storage = declaration->StorageOf(*shape);
     if (const auto* parameter = As<VIR_ParameterDeclaration>(declaration))
         parameterValue = parameter->GetMeaning().value;
 }
