@@ -297,6 +297,12 @@ TEST(GeneratedText, Types) {
           {"\tsc_uint<4> \tr;\n", "\tsc_uint<\n#error Range is too large!\n1> \ts;\n",
            "\tsc_uint<\n#error Range is too large!\n1> \tt;\n", "#error Range is too large!\n"},
           {"round"}},
+         {"a real parameter bound that is too large or not finite is an error",
+          "module m; parameter real R = 1e10, Z = 0.0, S = 3.5; reg [R:0] a; reg [1 / Z:0] b; reg [0:Z / Z] c;\n"
+          "reg [R - S * 2:0] d; reg e [0:R]; endmodule",
+          {"\tsc_uint<\n#error Range is too large!\n1> \ta;\n", "\tsc_uint<\n#error Range is too large!\n1> \tb;\n",
+           "\tsc_uint<\n#error Range is too large!\n1> \tc;\n", "\tsc_uint<\n#error Range is too large!\n1> \td;\n",
+           "\tbool\te[\n#error Range is too large!\n1];\n"}},
          {"based bounds, and a memory that starts above 0",
           "module m; reg [4'hF:0] r [16:31][1:2]; endmodule",
           {"\tsc_uint<16> \tr[16][2];\n"}},

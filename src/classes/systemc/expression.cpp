@@ -1,6 +1,10 @@
 #include "classes/systemc/expression.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <unordered_map>
 
 #include "classes/systemc/effort.h"
 #include "classes/systemc/references.h"
@@ -53,6 +57,128 @@ std::string Emitted(VIR_Expression& expression, EmitMode mode) {
     Output out;
     expression.EmitDefinitions(out, mode, 0, emptyNameList);
     return out.Text();
+}
+
+// Verilog computes with reals as C++ computes with doubles, so that a constant folds here to what the model computes.
+class RealFolding {
+public:
+    std::optional<double> Of(const VIR_Expression& expression);
+
+private:
+    std::optional<Integer> IntegerOf(const VIR_Expression& expression);
+    std::optional<bool> ConditionOf(const VIR_Expression& expression);
+    std::optional<double> ParameterOf(const VIR_ParameterDeclaration& parameter);
+    std::optional<double> ConversionOf(const VIR_FunctionCall& call);
+
+    // Each parameter is followed once, which also ends a chain that comes back to itself.
+    std::unordered_map<const VIR_ParameterDeclaration*, std::optional<double>> parameters;
+};
+
+const VIR_Expression* OnlyArgument(const VIR_FunctionCall& call) {
+    return SizeOf(call.GetActuals()) == 1 ? call.GetActuals()->GetFront() : nullptr;
+}
+
+// An integer becomes a real by itself, and beyond 2^53 it would have to be rounded.
+std::optional<double> AsExactReal(std::optional<Integer> integer) {
+    constexpr Integer exact = Integer{1} << 53;
+    if (!integer || *integer > exact || *integer < -exact) return std::nullopt;
+    return static_cast<double>(*integer);
+}
+
+std::optional<double> RealFolding::Of(const VIR_Expression& expression) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return std::nullopt;
+    if (!OperandType(expression).isReal) return AsExactReal(IntegerOf(expression));
+    if (const auto* literal = As<VIR_RealNumber>(&expression)) {
+        // A Verilog real literal reads as one of C's, and one too large for a double is infinite.
+        const std::string& text = literal->GetLiteralText();
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        return end == text.c_str() + text.size() ? std::optional(value) : std::nullopt;
+    }
+    if (const auto* name = AsPlainName(&expression)) {
+        const auto* parameter = As<VIR_ParameterDeclaration>(DeclarationOf(*name));
+        return parameter ? ParameterOf(*parameter) : std::nullopt;
+    }
+    if (const auto* unary = As<VIR_UnaryExpression>(&expression)) {
+        const OperatorType op = unary->GetUnaryOperator();
+        const std::optional<double> operand =
+            op == VR_PLUS_UB || op == VR_MINUS_UB ? Of(*unary->GetOperand()) : std::nullopt;
+        return operand && op == VR_MINUS_UB ? -*operand : operand;
+    }
+    if (const auto* binary = As<VIR_BinaryExpression>(&expression)) {
+        const std::optional<double> left = Of(*binary->GetLeft());
+        const std::optional<double> right = left ? Of(*binary->GetRight()) : std::nullopt;
+        if (!right) return std::nullopt;
+        switch (binary->GetBinaryOperator()) {
+            case VR_PLUS_UB: return *left + *right;
+            case VR_MINUS_UB: return *left - *right;
+            case VR_MUL_BINARY: return *left * *right;
+            case VR_DIV_BINARY: return *left / *right;
+            default: return std::nullopt;
+        }
+    }
+    if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
+        const std::optional<bool> condition = ConditionOf(*choice->GetIfExp());
+        if (!condition) return std::nullopt;
+        return Of(*condition ? *choice->GetThenExp() : *choice->GetElseExp());
+    }
+    if (const auto* triple = As<VIR_MinTypMax>(&expression)) return Of(*triple->GetTypical());
+    const auto* call = As<VIR_FunctionCall>(&expression);
+    return call && call->IsConversion() ? ConversionOf(*call) : std::nullopt;
+}
+
+std::optional<Integer> RealFolding::IntegerOf(const VIR_Expression& expression) {
+    const auto* call = As<VIR_FunctionCall>(&expression);
+    if (call && call->IsConversion() && call->GetSystemName() == "rtoi") {
+        const std::optional<double> real = OnlyArgument(*call) ? Of(*OnlyArgument(*call)) : std::nullopt;
+        // The model cuts the whole part to an int, so that a larger one is left to it.
+        if (!real || !(std::abs(*real) < 0x1p31)) return std::nullopt;
+        return static_cast<std::int32_t>(*real);
+    }
+    const auto* comparison = As<VIR_BinaryExpression>(&expression);
+    if (comparison && (OperandType(*comparison->GetLeft()).isReal || OperandType(*comparison->GetRight()).isReal)) {
+        const std::optional<double> left = Of(*comparison->GetLeft());
+        const std::optional<double> right = left ? Of(*comparison->GetRight()) : std::nullopt;
+        if (!right) return std::nullopt;
+        switch (comparison->GetBinaryOperator()) {
+            case VR_LES_BINARY: return *left < *right;
+            case VR_SCHEDULE_BINARY:
+            case VR_LEQ_BINARY: return *left <= *right;
+            case VR_GRE_BINARY: return *left > *right;
+            case VR_GEQ_BINARY: return *left >= *right;
+            case VR_EQU_BINARY: return *left == *right;
+            case VR_NEQ_BINARY: return *left != *right;
+            default: return std::nullopt;
+        }
+    }
+    return OwnValue(expression).known;
+}
+
+std::optional<bool> RealFolding::ConditionOf(const VIR_Expression& expression) {
+    if (OperandType(expression).isReal) {
+        const std::optional<double> real = Of(expression);
+        return real ? std::optional(*real != 0) : std::nullopt;
+    }
+    const std::optional<Integer> integer = IntegerOf(expression);
+    return integer ? std::optional(*integer != 0) : std::nullopt;
+}
+
+std::optional<double> RealFolding::ParameterOf(const VIR_ParameterDeclaration& parameter) {
+    if (const auto found = parameters.find(&parameter); found != parameters.end()) return found->second;
+    parameters.emplace(&parameter, std::nullopt);
+    const VIR_Expression* source = parameter.binding.actual ? parameter.binding.actual : parameter.GetExp();
+    const std::optional<double> value = source && IsConstant(*source) ? Of(*source) : std::nullopt;
+    return parameters[&parameter] = value;
+}
+
+// $itor rounds a real argument to a 64-bit integer first.
+std::optional<double> RealFolding::ConversionOf(const VIR_FunctionCall& call) {
+    const VIR_Expression* argument = OnlyArgument(call);
+    if (!argument || call.GetSystemName() != "itor") return std::nullopt;
+    if (!OperandType(*argument).isReal) return Of(*argument);
+    const std::optional<double> real = Of(*argument);
+    return real ? AsExactReal(RoundedReal(*real)) : std::nullopt;
 }
 
 }  // namespace
@@ -149,6 +275,17 @@ bool IsPlaceholder(const VIR_Expression* expression) {
     return !expression || (name && name->GetNameText() == notConnected);
 }
 
+std::optional<double> RealConstantOf(const VIR_Expression& expression) { return RealFolding().Of(expression); }
+
+std::optional<Integer> RoundedReal(double real) {
+    const double magnitude = std::abs(real);
+    if (!(magnitude < 0x1p62)) return std::nullopt;
+    // Below 2^52 the fraction is exact, and from there on a real is whole.
+    const auto whole = static_cast<std::int64_t>(magnitude);
+    const Integer rounded = whole + Integer{magnitude - static_cast<double>(whole) >= 0.5};
+    return real < 0 ? -rounded : rounded;
+}
+
 Value ValueIn(const VIR_Expression& expression, const DataType& context) {
     const Evaluation evaluation(expression);
     if (evaluation.IsAbandoned()) return Literal(1);
@@ -184,8 +321,12 @@ Value CountOf(const VIR_Expression& expression) {
     // Such a number is an exact int of either sign.
     const auto* number = IsExactly<VIR_Number>(&expression) ? &Cast<VIR_Number>(expression) : nullptr;
     if (const auto plain = number ? number->GetPlainValue() : std::nullopt) return Literal(*plain);
-    return AsCount(ForEitherSign(expression.GetType(),
-                                 [&](const DataType& type) { return Exact(expression.GetValue(type), type); }));
+    const DataType own = expression.GetType();
+    if (own.isReal) {
+        const std::optional<double> real = RealConstantOf(expression);
+        if (const std::optional<Integer> rounded = real ? RoundedReal(*real) : std::nullopt) return Literal(*rounded);
+    }
+    return AsCount(ForEitherSign(own, [&](const DataType& type) { return Exact(expression.GetValue(type), type); }));
 }
 
 Value WidthValue(const Width& width) {

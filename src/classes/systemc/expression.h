@@ -1,6 +1,8 @@
 // The questions that every construct asks of an expression.
 #pragma once
 
+#include <optional>
+
 #include "classes/nodes.h"
 #include "classes/systemc/conversions.h"
 
@@ -12,6 +14,12 @@ void ForEachOperand(const VIR_Expression& expression, FunctionRef<void(VIR_Expre
 void ForEachReference(VIR_Expression& expression, FunctionRef<void(VIR_IdExpression&)> visit);
 // Whether it reads nothing but literals and parameters.
 bool IsConstant(const VIR_Expression& expression);
+// The value of a real constant, where the expression holds all of it: real literals and parameters, the arithmetic
+// and conditional operators, the conversions, and integer operands of known value. None where it depends on more.
+std::optional<double> RealConstantOf(const VIR_Expression& expression);
+// A real as Verilog converts it to an integer: the nearest, halves away from zero. None where it is not finite, or
+// not below 2^62, beyond any count.
+std::optional<Integer> RoundedReal(double real);
 bool ContainsCall(const VIR_Expression& expression);
 // Whether it draws a random number or calls a function that writes a variable.
 bool HasSideEffects(const VIR_Expression& expression);

@@ -1,8 +1,6 @@
 #include "classes/systemc/references.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "classes/systemc/arithmetic.h"
 #include "classes/systemc/counting_loops.h"
@@ -32,30 +30,20 @@ Value PositionOf(const Value& index, const Axis& axis) {
 
 Value LastOffset(const Width& width) { return Offset(VR_MINUS_UB, WidthValue(width), Literal(1)); }
 
-// Verilog rounds a real bound, as yelt::round does. C++ can not round a real beyond the range of its integers, so the
-// value of a written real is known here, and can be found too large.
-Value RealBoundOf(const VIR_Expression& bound, const DataType& type) {
-    Value count = CountOf(bound);
-    std::string real = bound.GetValue(type).text;
-    const bool isNegated = real.size() > 3 && real.compare(0, 2, "-(") == 0 && real.back() == ')';
-    if (isNegated) real = real.substr(2, real.size() - 3);
-    char* end = nullptr;
-    const double number = (isNegated ? -1 : 1) * std::strtod(real.c_str(), &end);
-    if (real.empty() || end != real.c_str() + real.size()) return count;
-    constexpr double largest = 0x1p62;
-    const double rounded = number < 0 ? number - 0.5 : number + 0.5;
-    count.known = std::abs(rounded) < largest ? Integer{static_cast<std::int64_t>(rounded)} : Integer{1} << 64;
-    return count;
-}
-
-// A bound needs no conversion: the C++ constant that it is part of is an int in the end.
-Value BoundOf(const VIR_Expression& bound) {
+// A bound needs no conversion: the C++ constant that it is part of is an int in the end. None for a real too large
+// for any range or not finite, which C++ could not round.
+std::optional<Value> BoundOf(const VIR_Expression& bound) {
     const Evaluation evaluation(bound);
     if (evaluation.IsAbandoned()) return Literal(1);
     const auto* number = IsExactly<VIR_Number>(&bound) ? &Cast<VIR_Number>(bound) : nullptr;
     if (const auto plain = number ? number->GetPlainValue() : std::nullopt) return Literal(*plain);
     const DataType type = bound.GetType();
-    if (type.isReal) return RealBoundOf(bound, type);
+    if (type.isReal) {
+        const std::optional<double> real = RealConstantOf(bound);
+        if (!real) return CountOf(bound);
+        const std::optional<Integer> rounded = RoundedReal(*real);
+        return rounded ? std::optional(Literal(*rounded)) : std::nullopt;
+    }
     if (type.width.least < 32 || !type.signedIf.empty()) return CountOf(bound);
     Value value = bound.GetValue(type);
     return CapacityOf(Carrier(value.form)) == type.width.most || value.isExact ? value : CountOf(bound);
@@ -349,14 +337,19 @@ std::string ChangeEventText(const Reference& reference) {
 }
 
 Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int most) {
-    const Value high = BoundOf(upper);
-    const Value low = BoundOf(lower);
-    if (!high.isConstexpr || !low.isConstexpr) return Width::Refused("Range must be constant!");
-    if (!high.known || !low.known) return Span(high, low, 1, std::max(most, 2));
-    const Integer count = *high.known - *low.known + 1;
+    const std::optional<Value> high = BoundOf(upper);
+    const std::optional<Value> low = BoundOf(lower);
+    if (!high || !low) return Width::Refused("Range is too large!");
+    if (!high->isConstexpr || !low->isConstexpr) return Width::Refused("Range must be constant!");
+    if (!high->known || !low->known) return Span(*high, *low, 1, std::max(most, 2));
+    const Integer count = *high->known - *low->known + 1;
     if (count < 1 || count > std::max(most, widestVector)) return Width::Refused("Range is too large!");
     const int known = static_cast<int>(count);
-    return Is<VIR_Number>(&upper) && Is<VIR_Number>(&lower) ? Width::Of(known) : Span(high, low, known, known);
+    // A real of known value is written as the integer that it rounds to.
+    const auto isNumber = [](const VIR_Expression& bound) {
+        return Is<VIR_Number>(&bound) || OperandType(bound).isReal;
+    };
+    return isNumber(upper) && isNumber(lower) ? Width::Of(known) : Span(*high, *low, known, known);
 }
 
 DataType VIR2SystemC_IdExpression::GetType() const { return Reference(Cast<VIR_IdExpression>(*this)).GetType(); }
