@@ -601,10 +601,12 @@ public:
 
     VIR_TaskDeclaration* enclosingRoutine = nullptr;
     bool isLastStatement = false;
-    bool isListed = false;  // among the monitors of its module
+    bool isListed = false;         // among the monitors of its module
+    bool followsOwnWrite = false;  // the caller has just written what the task waits for first
 
 private:
     void EmitTaskCall(Output& out, int indent, NameList& names);
+    void EmitOwnWritePause(Output& out, int indent, const VIR_TaskDeclaration& task) const;
     void EmitSystemTask(Output& out, int indent);
 
     std::string monitorProcess;

@@ -134,6 +134,8 @@ public:
     void EmitOwnWritePause(Output& out, int indent) const;
     // Whether it reads a local of an automatic task, which no signal of the module can follow.
     bool WatchesLocals() const;
+    // Whether it waits for a signal that follows another a delta cycle late.
+    bool HasEventSignal() const;
 
     bool isSensitivity = false;        // the control at the head of an always block
     mutable bool mayWakeIdly = false;  // what it guards computes the same when it runs once too often
@@ -148,7 +150,6 @@ public:
     std::vector<ImplicitRead> implicitReads;
 
 private:
-    bool HasEventSignal() const;
     void CollectEvents(NameList& events) const;
     std::string EdgeText(bool isStatic) const;
     void EmitWatch(Output& out, int indent) const;

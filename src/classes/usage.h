@@ -58,11 +58,22 @@ struct Access {
     Kind kind;
 };
 
+// A signal that an event control waits for.
+struct AwaitedSignal {
+    const VIR_EventControl* event;
+    VIR_Declaration* signal;
+
+    bool operator==(const AwaitedSignal& other) const { return event == other.event && signal == other.signal; }
+};
+
 // What a process, a task or a function does, as its caller needs to know it.
 struct Effects {
     std::vector<Access> early;   // before the first wait that is certain
     std::vector<Access> writes;  // all of them
     std::vector<Access> late;    // the writes after the last wait that is certain
+    // Those of a routine's event controls that may wait before any other wait, and do not let writes show first:
+    // a write of its caller's just before the call would end them.
+    std::vector<AwaitedSignal> earlyAwaits;
     bool waits = false;
     bool surelyWaits = false;
     bool hasDelay = false;

@@ -184,6 +184,14 @@ void DataFlow::Call(VIR_TaskDeclaration& callee, VIR& origin) {
     callee.isCalled = callee.isCalled || &callee != routine;
     callee.callsItself = callee.callsItself || &callee == routine;
     const Effects& called = Summarize(callee);
+    // The callee's first wait would take a write of the caller's own for a change.
+    const std::vector<AwaitedSignal>& awaits = called.earlyAwaits;
+    const auto isFresh = [&](AwaitedSignal await) { return HistoryOf(await.signal).blockingAt > lastWait; };
+    if (auto* enable = As<VIR_TaskEnable>(&origin); enable && std::any_of(awaits.begin(), awaits.end(), isFresh)) {
+        enable->followsOwnWrite = true;
+    } else if (routine && lastWait == 0) {
+        for (const AwaitedSignal await : awaits) AddEarlyAwait(await);
+    }
     for (const Access& access : called.early) {
         CheckHazard(access);
         if (!access.IsWrite()) steps.push_back({access, nullptr, lastWait, 1, false});
@@ -209,25 +217,42 @@ void DataFlow::Call(VIR_TaskDeclaration& callee, VIR& origin) {
 }
 
 void DataFlow::Await(VIR_EventControl& event) {
+    const std::size_t firstAwait = effects.earlyAwaits.size();
     if (auto* list = As<VIR_OREventControl>(&event)) {
         for (VIR_EventControl* operand : {list->GetLeft(), list->GetRight()}) {
             operand->isSensitivity = event.isSensitivity;
             Await(*operand);
             event.followsOwnWrite |= operand->followsOwnWrite;
         }
-        return;
+    } else {
+        AwaitOne(event);
     }
+    // A pause before the wait lets the caller's writes show as well; else the caller pauses before the whole list.
+    if (event.followsOwnWrite) effects.earlyAwaits.resize(firstAwait);
+    for (std::size_t index = firstAwait; index < effects.earlyAwaits.size(); ++index)
+        effects.earlyAwaits[index].event = &event;
+}
+
+void DataFlow::AwaitOne(VIR_EventControl& event) {
     if (!std::exchange(event.isListed, true)) module.eventControls.push_back(&event);
     module.design->hasEdgeEvents |= Is<VIR_EdgeEventControl>(&event);
     if (!event.GetEvExp()) return;
     MarkSignals(*event.GetEvExp());
     WalkCalls(*event.GetEvExp());
+    const bool isEarly = routine && lastWait == 0 && translatorOptions.keepDelays;
     ForEachReference(*event.GetEvExp(), [&](VIR_IdExpression& name) {
         VIR_Declaration* variable = DeclarationOf(name);
         if (!variable) return;
         variable->usage.keepsValue = true;
-        event.followsOwnWrite |= variable->IsSignal() && HistoryOf(variable).blockingAt > lastWait;
+        if (!variable->IsSignal()) return;
+        event.followsOwnWrite |= HistoryOf(variable).blockingAt > lastWait;
+        if (isEarly) AddEarlyAwait({&event, variable});
     });
+}
+
+void DataFlow::AddEarlyAwait(AwaitedSignal await) {
+    std::vector<AwaitedSignal>& awaits = effects.earlyAwaits;
+    if (std::find(awaits.begin(), awaits.end(), await) == awaits.end()) awaits.push_back(await);
 }
 
 void DataFlow::Pause(VIR_DelayControl* delay, VIR_EventControl* event) {

@@ -69,6 +69,8 @@ private:
     void Call(VIR_TaskDeclaration& callee, VIR& origin);
     void Pause(VIR_DelayControl* delay, VIR_EventControl* event);
     void Await(VIR_EventControl& event);
+    void AwaitOne(VIR_EventControl& event);
+    void AddEarlyAwait(AwaitedSignal await);
     void Loop(VIR_Expression* condition, VIR_Statement* body, VIR_Statement* step, bool mayBeSkipped);
     void CollectImplicitReads(VIR_EventControl* event, std::size_t firstStep, int since);
 

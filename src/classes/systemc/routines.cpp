@@ -150,11 +150,21 @@ void VIR2SystemC_TaskEnable::DeclareTemporaries(Output& out, int indent, NameLis
     }
 }
 
+// Lets the caller's write show before the task's first wait begins, which it would otherwise end.
+void VIR2SystemC_TaskEnable::EmitOwnWritePause(Output& out, int indent, const VIR_TaskDeclaration& task) const {
+    if (!followsOwnWrite) return;
+    out.Line(indent, "wait(SC_ZERO_TIME);");
+    const std::vector<AwaitedSignal>& awaits = task.effects.earlyAwaits;
+    if (std::any_of(awaits.begin(), awaits.end(), [](AwaitedSignal await) { return await.event->HasEventSignal(); }))
+        out.Line(indent, "wait(SC_ZERO_TIME);");
+}
+
 // Outputs go through copies, since Verilog writes them when the task ends.
 void VIR2SystemC_TaskEnable::EmitTaskCall(Output& out, int indent, NameList& names) {
     const VIR_TaskDeclaration* task = GetCalledTask();
     if (const std::string_view problem = CallProblem(task, GetParams(), *GetNameNode()); !problem.empty())
         return out.Add(ErrorLine(problem));
+    EmitOwnWritePause(out, indent, *task);
     const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();
     const bool hasOutputs = std::any_of(formals.begin(), formals.end(),
                                         [](const VIR_SignalDeclaration* formal) { return formal->IsOutput(); });
