@@ -381,12 +381,22 @@ void DataFlow::WalkLoop(VIR_LoopStatement& loop) {
 }
 
 void DataFlow::WalkTimingControl(VIR_ProceduralTimingControl& control) {
-    Pause(control.GetDcontrol(), control.GetEcontrol());
+    VIR_EventControl* event = control.GetEcontrol();
+    const bool isWildcard = event && event->GetIsWildcard();
+    // A wildcard learns what it waits for only from its statement, which may write it again: keep what came before.
+    const int waitBefore = lastWait;
+    const auto historiesBefore = isWildcard ? histories : decltype(histories)();
+    Pause(control.GetDcontrol(), event);
     effects.hasDelay |= control.GetDcontrol() && translatorOptions.keepDelays;
     const std::size_t firstStep = steps.size();
     const int since = clock;
     Walk(control.GetSt());
-    CollectImplicitReads(control.GetEcontrol(), firstStep, since);
+    CollectImplicitReads(event, firstStep, since);
+    if (!isWildcard) return;
+    for (const VIR_EventControl::ImplicitRead& read : event->implicitReads) {
+        const auto found = historiesBefore.find(DeclarationOf(*read.name));
+        event->followsOwnWrite |= found != historiesBefore.end() && found->second.blockingAt > waitBefore;
+    }
 }
 
 void DataFlow::WalkTaskCall(VIR_TaskEnable& enable) {
