@@ -80,11 +80,10 @@ TEST(Preprocessor, ReportsTheFirstErrorWithItsLine) {
     EXPECT_EQ(Preprocessed({{"a.v/b.v", ""}}), "Error  can not open a.v\n");
 }
 
-TEST(Preprocessor, MarksEveryLineWithItsFileAndNumber) {
+TEST(Preprocessor, KeepsEveryLineAndMarksWhereTheFileChanges) {
     EXPECT_EQ(Preprocessed({{"a.v", "a/*\n*/b\r\n`include \"my file.vh\" // c\n`W \"s\nt\" e"},
                             {"my file.vh", "`define W 1\\\n2\nc"}}),
-              "/*a.v,1*/a \n/*a.v,2*/b\n/*a.v,3*/\n/*my file.vh,1*/\n/*my file.vh,2*/\n/*my file.vh,3*/c\n"
-              "/*a.v,4*/1 2 \"s\nt\"/*a.v,5*/ e");
+              "/*a.v,1*/a \nb\n\n/*my file.vh,1*/\n\nc\n/*a.v,4*/1 2 \"s\nt\" e");
 }
 
 TEST(Preprocessor, GivesTheScannerFileNamesWithCommasAndSlashes) {

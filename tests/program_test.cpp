@@ -287,7 +287,7 @@ TEST(RunFiles, AFileThatDoesNotFitIsAnErrorAndIsRemoved) {
     const struct {
         std::string verilog, file;
     } cases[] = {
-        {moduleM + std::string(200, '\n'), "./a.i"},
+        {moduleM + std::string(4000, '\n'), "./a.i"},
         {"module m; wire a, b, c, d; endmodule\n", "./MOD_m.xml"},
     };
     for (const auto& row : cases) {

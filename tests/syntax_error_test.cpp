@@ -42,6 +42,7 @@ TEST(SyntaxErrors, AreCountedWhereverTheInputEnds) {
 TEST(SyntaxErrors, NameWhatIsWrongInAModuleItem) {
     const Case cases[] = {
         {"wire a\nwire b;", "2527 a.v 2: ';' expected at the end of net declaration.\n"},
+        {"wire a \"x\ny\"\n\n;", "2527 a.v 1: ';' expected at the end of net declaration.\n"},
         {"reg a b;", "2572 a.v 1: Syntax error occured on list of identifiers, comma is missing.\n"},
         {"input 5 a;", "2510 a.v 1: net type is either"},
         {"assign a=();", "2526 a.v 1: Syntax error occured on near expression specification ).\n"},

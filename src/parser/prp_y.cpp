@@ -85,7 +85,7 @@ struct SourceFile {
     const std::string* path;
     std::string markerStart;
     int depth;
-    int markedLine = 1;
+    int outputLine = 1;  // where the text written so far has reached
 
     SourceLocation At(int line) const { return {path, line}; }
     SourceLocation Here() const { return At(lexer.GetLine()); }
@@ -112,7 +112,7 @@ public:
 
     std::optional<std::string> Run(const std::string& path, std::string_view text) {
         growthLeft += text.size() * growthPerSourceByte;
-        // Each line's marker repeats the file's name, as for an included file.
+        // The bound counts the file's name once for each line, as for an included file.
         if (!Grow(text.size() + LineCount(text) * MarkerStart(directory, path).size())) {
             Report(message::markersTooLarge, {}, path);
             return std::nullopt;
@@ -165,22 +165,18 @@ private:
         return token.kind != Kind::Word || !IsConditional(token.text.substr(1)) || Obey(file, token);
     }
 
-    // A marker inside a string would become part of it, so the marker of the string's last line comes after it.
+    // The scanner counts the line ends inside a string as it counts all others.
     void CopyString(SourceFile& file, const Token& token) {
         outputText += ReplaceAll(token.text, "\r\n", "\n");
-        if (file.lexer.GetLine() == token.line) return;
-        file.markedLine = file.lexer.GetLine();
-        WriteLineMarker(file);
+        file.outputLine = file.lexer.GetLine();
     }
 
-    void WriteLineMarker(const SourceFile& file) { Append(outputText, file.markerStart, file.markedLine, "*/"); }
+    void WriteLineMarker(const SourceFile& file) { Append(outputText, file.markerStart, file.outputLine, "*/"); }
 
+    // Within a file the scanner counts lines itself, so a line needs no marker of its own.
     void WriteLineEnds(SourceFile& file) {
-        while (file.markedLine < file.lexer.GetLine()) {
-            outputText += '\n';
-            ++file.markedLine;
-            WriteLineMarker(file);
-        }
+        outputText.append(static_cast<std::size_t>(file.lexer.GetLine() - file.outputLine), '\n');
+        file.outputLine = file.lexer.GetLine();
     }
 
     static bool IsConditional(std::string_view name) {
@@ -255,7 +251,7 @@ private:
         outputText += '\n';
         if (!CopyFile(path, *text, file.depth + 1)) return false;
         outputText += '\n';
-        file.markedLine = file.lexer.GetLine();
+        file.outputLine = file.lexer.GetLine();
         WriteLineMarker(file);
         return true;
     }

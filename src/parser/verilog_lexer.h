@@ -1,6 +1,7 @@
 // The Verilog scanner, which reads preprocessed text. Its patterns are in verilog_l.l.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@ public:
     int NextToken(VERILOG_STYPE& value);
     void SkipToEnd() { atEnd = true; }
 
-    // As the last line marker gave it.
+    // Where the last token read begins.
     SourceLocation GetLocation() const { return location; }
     std::string_view GetTokenText() const { return tokenText; }
     std::size_t GetTokenCount() const { return tokenCount; }
@@ -29,6 +30,7 @@ public:
 private:
     int Scan(void* yyscanner);
     void ReadLineMarker(std::string_view marker);
+    static int LinesIn(const char* text, int length) { return static_cast<int>(std::count(text, text + length, '\n')); }
 
     std::string text;
     void* scanner = nullptr;
@@ -36,6 +38,7 @@ private:
     SourceLocation attributeStart;
     std::string_view tokenText;
     std::size_t tokenCount = 0;
+    int linesInToken = 0;  // the line ends inside the last token, which count from the next one on
     int previousToken = 0;
     bool atEnd = false;
 };
