@@ -103,8 +103,13 @@ std::string ConcatenationName(const VIR_Concatenation& concatenation) {
     return AsName(text + "_concat");
 }
 
-std::string AssignmentWriter::CopyName(const Reference& target) const {
-    return module.names.Shared(AsName(target.name) + "_tmp", target.name);
+// A process names the copy of a vector once for each write to a part, and the module's names are many.
+const std::string& AssignmentWriter::CopyName(const Reference& target) const {
+    if (!lastCopyName || lastCopied != target.name) {
+        lastCopyName = &module.names.Shared(AsName(target.name) + "_tmp", target.name);
+        lastCopied = target.name;
+    }
+    return *lastCopyName;
 }
 
 void AssignmentWriter::DeclareCopy(const Reference& target) {
@@ -122,7 +127,7 @@ void AssignmentWriter::DeclareCopies(VIR_Expression& target) {
             !SelectsBits(name))
             return;
         const Reference reference(name);
-        if (reference.GetProblem().empty() && !copies.Contains(reference.name) && reference.GetProperPart())
+        if (reference.GetProblem().empty() && !copies.Contains(reference.name) && reference.HasProperPart())
             DeclareCopy(reference);
     });
 }

@@ -68,7 +68,7 @@ private:
     };
 
     void DeclareCopy(const Reference& target);
-    std::string CopyName(const Reference& target) const;
+    const std::string& CopyName(const Reference& target) const;
     Place PlaceOf(const Reference& target) const;
     std::string TrackedText(const Reference& target, const std::string& cell) const;
     void WriteValue(const Place& place, const Source& source, int depth);
@@ -80,6 +80,8 @@ private:
     int indent;
     NameList& copies;
     VIR_ModuleDeclaration& module;
+    mutable std::string lastCopied;
+    mutable const std::string* lastCopyName = nullptr;
 };
 
 // The name of the signal or variable that stands for a concatenation.

@@ -146,7 +146,7 @@ std::optional<std::string> DirectName(const VIR_Expression& actual, const Formal
     if (isPlain && (!formal || formal->isGateTerminal) && declaration->IsNet()) return declaration->cppName;
     const Reference reference(*name);
     const Cell cell = reference.GetCell();
-    if (!reference.GetProblem().empty() || !cell.isDirect || !cell.isFixed || reference.GetProperPart())
+    if (!reference.GetProblem().empty() || !cell.isDirect || !cell.isFixed || reference.HasProperPart())
         return std::nullopt;
     if (formal && (!HasTypeOf(reference, *formal) || (!isPlain && !declaration->storageName.empty())))
         return std::nullopt;

@@ -19,6 +19,13 @@ const VIR_List<VIR_Expression>* IndexesOf(const VIR_IdExpression& name) {
 
 Value Offset(OperatorType op, Value position, Value distance) {
     if (distance.known == 0) return position;
+    // Most positions are numbers, whose sum or difference is folded as Combine would fold it.
+    constexpr Integer small = Integer{1} << 62;
+    const auto isSmall = [&](const std::optional<Integer>& known) {
+        return known && -small < *known && *known < small;
+    };
+    if (isSmall(position.known) && isSmall(distance.known))
+        return Literal(op == VR_PLUS_UB ? *position.known + *distance.known : *position.known - *distance.known);
     Value result = Combine(op, std::move(position), std::move(distance), Signed(64));
     return result.known ? Literal(*result.known) : result;
 }
@@ -262,6 +269,13 @@ BitRange Reference::GetBits() const {
     }
     bits.isInside = position.isConstexpr && IsInside(first, bits.low, axis) && IsInside(first, bits.high, axis);
     return bits;
+}
+
+bool Reference::HasProperPart() const {
+    if (!SelectsBits()) return false;
+    // A part of another width than the vector's is proper, wherever it lies.
+    if (!part || !AreEqual(PartWidth(), storage.type.width)) return true;
+    return GetProperPart().has_value();
 }
 
 std::optional<BitRange> Reference::GetProperPart() const {

@@ -51,7 +51,9 @@ public:
     // The selected bits, unless they are all of the vector in its own order.
     std::optional<BitRange> GetProperPart() const;
     BitRange GetBits() const;
-    bool WritesPart() const { return GetProblem().empty() && GetProperPart(); }
+    // Whether GetProperPart has a value, found with less work.
+    bool HasProperPart() const;
+    bool WritesPart() const { return GetProblem().empty() && HasProperPart(); }
     bool HasConstantIndexOutside() const;
 
     // The text that reads the whole cell, in the C++ type of its storage.

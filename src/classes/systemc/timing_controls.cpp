@@ -31,7 +31,7 @@ std::string RoundedDelay(const VIR_Expression& delay, const Value& value, const 
 
 bool IsWholeSignal(const Reference& reference) {
     const Cell cell = reference.GetCell();
-    return reference.GetProblem().empty() && cell.isDirect && cell.isFixed && !reference.GetProperPart();
+    return reference.GetProblem().empty() && cell.isDirect && cell.isFixed && !reference.HasProperPart();
 }
 
 bool HasEdgeEvents(const Reference& reference) {
