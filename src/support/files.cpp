@@ -126,6 +126,44 @@ bool MoveUnfinished(UnfinishedFile*& record, const std::string& path) {
 
 int newFileNumber = 0;
 
+// A hidden name beside the path, which no other run takes.
+std::string NewFileName(const std::string& path) {
+    static const pid_t process = getpid();
+    return Join(FolderOf(path), ".yelt_", process, '_', newFileNumber++);
+}
+
+// Until a name fails to take an unnamed file, as a system may not allow.
+std::atomic<bool> canNameUnnamed{access("/proc/self/fd", X_OK) == 0};
+
+// A file that has no name until it is complete, so that it vanishes with the run however that ends. It is read back
+// where it can not be named after all.
+int CreateUnnamed(std::string_view folder) {
+    if (!canNameUnnamed.load()) return noFile;
+    return Open(folder.empty() ? std::string(".") : std::string(folder), O_RDWR | O_TMPFILE);
+}
+
+// Fails with EEXIST where anything has the name, a link or a folder too.
+bool LinkUnnamed(int descriptor, const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        errno = EINVAL;
+        return false;
+    }
+    const std::string name = Join("/proc/self/fd/", descriptor);
+    if (linkat(AT_FDCWD, name.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) canNameUnnamed.store(false);
+    return false;
+}
+
+// An unnamed file that gets a name for a while, recorded as unfinished.
+bool LinkUnfinished(int descriptor, const std::string& path, UnfinishedFile*& record) {
+    const SignalsHeld held;
+    const bool isLinked = LinkUnnamed(descriptor, path);
+    const int error = errno;
+    if (isLinked) record = Record(path);
+    errno = error;
+    return isLinked;
+}
+
 // A device or a pipe may never end, so only regular files are read.
 std::optional<std::string> ReadAll(int descriptor) {
     FileStatus status{};
@@ -157,6 +195,27 @@ bool WriteAll(int descriptor, std::string_view text) {
     return true;
 }
 
+bool CopyAll(int from, int to) {
+    std::array<char, 1 << 16> block;
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(from, block.data(), block.size(), offset);
+        if (count <= 0) return count == 0;
+        if (!WriteAll(to, {block.data(), static_cast<std::size_t>(count)})) return false;
+        offset += count;
+    }
+}
+
+// Where an unnamed file can not be named, a copy goes in its place. Fails with EEXIST only where the name is taken.
+bool CopyUnfinished(int unnamed, const std::string& path, UnfinishedFile*& record) {
+    const int copy = CreateUnfinished(path, record);
+    if (copy == noFile) return false;
+    const bool isCopied = CopyAll(unnamed, copy);
+    if (close(copy) == 0 && isCopied) return true;
+    RemoveUnfinished(record);
+    errno = EIO;
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadInputFile(const std::string& path) {
@@ -180,11 +239,17 @@ bool IsInputFile(const std::string& path) {
 void ForgetInputFiles() { inputIdentities.clear(); }
 
 OutputFile::OutputFile(std::string path) : path(std::move(path)), descriptor(noFile) {
-    if (IsInputFile(this->path) || IsFolder(this->path)) return;
+    descriptor = CreateUnnamed(FolderOf(this->path));
+    if (descriptor != noFile || IsInputFile(this->path) || IsFolder(this->path)) return;
     do {
-        newPath = Join(FolderOf(this->path), ".yelt_", getpid(), '_', newFileNumber++);
+        newPath = NewFileName(this->path);
         descriptor = CreateUnfinished(newPath, record);
     } while (descriptor == noFile && errno == EEXIST);
+}
+
+// An unnamed file is begun without looking at the name, which few outputs have.
+bool OutputFile::IsOpen() const {
+    return descriptor != noFile && (!newPath.empty() || (!IsInputFile(path) && !IsFolder(path)));
 }
 
 void OutputFile::Write(std::string_view text) {
@@ -209,13 +274,36 @@ bool OutputFile::Close() {
     return false;
 }
 
-// The name may have been read since the file was begun, as an included file.
+// The name may have been read since the file was begun, as an included file. A name that nothing had taken leads to
+// no input, and an unnamed file takes it at once.
 bool OutputFile::Finish() {
     if (descriptor == noFile) return false;
     const bool isWritten = Flush();
+    if (newPath.empty()) {
+        // Closing may tell of a write that failed, as on a network file system, and the file stays open to be named.
+        const int unnamed = isWritten ? dup(descriptor) : noFile;
+        const bool isClosed = close(std::exchange(descriptor, noFile)) == 0;
+        if (unnamed == noFile) return false;
+        const bool isNamed = isClosed && (LinkUnnamed(unnamed, path) || Replace(unnamed, errno == EEXIST));
+        close(unnamed);
+        return isNamed;
+    }
     if (close(std::exchange(descriptor, noFile)) == 0 && isWritten && !IsInputFile(path) &&
         MoveUnfinished(record, path))
         return true;
+    RemoveUnfinished(record);
+    return false;
+}
+
+// The complete file gets a name of its own beside the taken one, and then takes that one.
+bool OutputFile::Replace(int unnamed, bool canLink) {
+    if (IsInputFile(path)) return false;
+    bool isBegun = false;
+    do {
+        newPath = NewFileName(path);
+        isBegun = canLink ? LinkUnfinished(unnamed, newPath, record) : CopyUnfinished(unnamed, newPath, record);
+    } while (!isBegun && errno == EEXIST);
+    if (isBegun && MoveUnfinished(record, path)) return true;
     RemoveUnfinished(record);
     return false;
 }

@@ -20,9 +20,10 @@ bool IsInputFile(const std::string& path);
 
 void ForgetInputFiles();
 
-// An output that is written piece by piece into a new file beside its name, which takes the name when it is complete.
+// An output that is written piece by piece into a new file in its folder, which takes the name when it is complete.
 // A file that the name leads to is never written into: another name or link may reach it. Unless Close or Finish
-// succeeds, the name keeps what it had and nothing new remains.
+// succeeds, the name keeps what it had and nothing new remains. Where the system allows, the new file has no name
+// until then, and so leaves nothing behind however the run ends.
 class OutputFile {
 public:
     explicit OutputFile(std::string path);
@@ -37,15 +38,16 @@ public:
     // The same, but reports nothing.
     bool Finish();
 
-    // Whether the new file could be begun.
-    bool IsOpen() const { return descriptor != -1; }
+    // Whether the new file could be begun, and nothing so far keeps it from taking its name.
+    bool IsOpen() const;
 
 private:
     bool Flush();
+    bool Replace(int unnamed, bool canLink);
     void Discard();
 
     std::string path;
-    std::string newPath;
+    std::string newPath;  // empty while the file has no name
     std::string pending;
     int descriptor;
     UnfinishedFile* record = nullptr;
