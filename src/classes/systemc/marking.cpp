@@ -256,6 +256,16 @@ void MarkFeedback(VIR_ModuleDeclaration& module) {
     }
 }
 
+// A number, a net, or a select of a net by numbers.
+bool IsNumberOrNetSelect(const VIR_Expression& expression) {
+    if (Is<VIR_Number>(&expression)) return true;
+    if (!Is<VIR_NetDeclaration>(DeclarationOf(expression))) return false;
+    if (expression.GetKind() == NodeKind::IdExpression) return true;
+    bool isByNumbers = true;
+    ForEachOperand(expression, [&](VIR_Expression& index) { isByNumbers = isByNumbers && Is<VIR_Number>(&index); });
+    return isByNumbers;
+}
+
 void NoteInstanceWriters(VIR_ModuleDeclaration& module) {
     for (VIR_Instantiation* instance : module.instances) {
         instance->ForEachOutput(
@@ -365,8 +375,8 @@ void NoteNetWriter(VIR_Expression& target, const VIR& writer) {
 }
 
 void MarkContinuousReads(VIR_Expression& expression, VIR_ModuleDeclaration& module) {
-    // The most common case by far, in a netlist.
-    if (expression.GetKind() == NodeKind::IdExpression && Is<VIR_NetDeclaration>(DeclarationOf(expression))) return;
+    // The most common cases by far, in a netlist and at the selects of a bus, mark nothing.
+    if (IsNumberOrNetSelect(expression)) return;
     MarkSignals(expression);
     DataFlow flow(module, nullptr);
     flow.WalkCalls(expression);
