@@ -144,6 +144,8 @@ std::optional<std::string> DirectName(const VIR_Expression& actual, const Formal
     if (!declaration || !declaration->IsSignal()) return std::nullopt;
     const bool isPlain = AsPlainName(name) && !declaration->IsArray();
     if (isPlain && (!formal || formal->isGateTerminal) && declaration->IsNet()) return declaration->cppName;
+    // A select of one bit is never the whole signal.
+    if (!Is<VIR_IdVectored>(&LastComponent(*name)) && SelectsBits(*name)) return std::nullopt;
     const Reference reference(*name);
     const Cell cell = reference.GetCell();
     if (!reference.GetProblem().empty() || !cell.isDirect || !cell.isFixed || reference.HasProperPart())
