@@ -122,6 +122,7 @@ TEST(Parser, ReadsLiteralsAndNames) {
         {"c-1_2.5e-3", "(c MINUS RealNumber(decision=5 digits=12 exps=3 expsign=MINUS_UB sign=PLUS_UB))"},
         {"\"a\\\\\" + \"b\nc\"", "(StringExpression(str=a\\\\) PLUS StringExpression(str=b c))"},
         {"r.f.p[i][j]", "r.f.IdIndexed(id=p indexes=[i j] indx=j)"},
+        {"en+endx+wire_+_or+B", "((((en PLUS endx) PLUS wire_) PLUS _or) PLUS B)"},
         {"m[1][i-:4]", "IdVectored(id=m indexes=[1] lsb=4 msb=i select_operator=MINUSCOLON_RSOP)"},
         {"f(a, b, $time)", "FunctionCall(actuals=[a b FunctionCall(IsSystem=True func=time)] func=f)"},
         {"{\\a+b , \\a-b , \\a+b\n, \\c[3] }", "Concatenation(exps=[esc_a_b esc_a_b_2 esc_a_b esc_c_3_])"},
