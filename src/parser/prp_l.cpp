@@ -1,18 +1,14 @@
 #include "parser/prp_l.h"
 
 #include <algorithm>
-#include <array>
+#include <cstring>
 
 #include "parser/characters.h"
 
 namespace yelt {
 namespace {
 
-constexpr auto endsText = [] {
-    std::array<bool, 256> table{};
-    for (const unsigned char c : std::string_view("\n\r`/\\\"")) table[c] = true;
-    return table;
-}();
+constexpr const char* endsText = "\n\r`/\\\"";
 
 }  // namespace
 
@@ -41,10 +37,9 @@ prp_lexer::Token prp_lexer::TakeLines(Kind kind, std::size_t length) {
     return token;
 }
 
+// The library's search looks at many characters at once. A NUL stops it early, which only cuts the text in two.
 prp_lexer::Token prp_lexer::ScanText() {
-    std::size_t length = 1;
-    while (length < rest.size() && !endsText[static_cast<unsigned char>(rest[length])]) ++length;
-    return Take(Kind::Text, length);
+    return Take(Kind::Text, std::min(1 + std::strcspn(rest.data() + 1, endsText), rest.size()));
 }
 
 prp_lexer::Token prp_lexer::ScanWord() {

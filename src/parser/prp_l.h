@@ -29,6 +29,7 @@ public:
 
     enum class Strings { MaySpanLines, EndWithLine };
 
+    // The text lies in a string, whose NUL ends every search beyond it.
     explicit prp_lexer(std::string_view text) : rest(text) {}
 
     Token Next(Strings strings);

@@ -1,6 +1,7 @@
 // The preprocessor: file inclusion, macros, conditional compilation and line markers.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -69,8 +70,12 @@ std::string ReplaceAll(std::string_view text, std::string_view unwanted, std::st
     return result.append(text);
 }
 
+// The library's search for each line end looks at many characters at once.
 std::size_t LineCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    std::size_t count = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', end - at))); ++at) ++count;
+    return count;
 }
 
 // A line marker up to its number. Nothing in the file's name may end the marker early.
@@ -175,8 +180,7 @@ private:
 
     // Within a file the scanner counts lines itself, so a line needs no marker of its own.
     void WriteLineEnds(SourceFile& file) {
-        outputText.append(static_cast<std::size_t>(file.lexer.GetLine() - file.outputLine), '\n');
-        file.outputLine = file.lexer.GetLine();
+        for (; file.outputLine < file.lexer.GetLine(); ++file.outputLine) outputText += '\n';
     }
 
     static bool IsConditional(std::string_view name) {
