@@ -70,8 +70,8 @@ TEST(Elaboration, ImplicitNetsComeFirstAndTheLatestLeads) {
     EXPECT_EQ(Items(*module),
               "d YELT_NOT_CONNECTED m c b a w NInputGateInstantiation ContinuousAssignment ModuleInstantiation "
               "GenerateInstantiation ");
-    for (const auto* net : All<VIR_NetDeclaration>(result)) EXPECT_EQ(net->enclosingModule, module);
-    EXPECT_EQ(All<VIR_NOutputGateInstantiation>(result).at(0)->enclosingModule, nullptr);
+    for (const auto* net : All<VIR_NetDeclaration>(result)) EXPECT_EQ(net->GetEnclosingModule(), module);
+    EXPECT_EQ(All<VIR_NOutputGateInstantiation>(result).at(0)->GetEnclosingModule(), nullptr);
 }
 
 TEST(Elaboration, TheTypeDecidesWhatAnInstanceIs) {

@@ -75,7 +75,7 @@ public:
 template <class Node, class Layer>
 class Concrete : public Abstract<Node, Layer> {
 public:
-    static Ref<Node> Create() { return &Cast<Node>(*CreateNode(kindOf<Node>)); }
+    static Ref<Node> Create() { return static_cast<Node*>(CreateNode(kindOf<Node>).get()); }
 
     // A node of this kind or of a sub-kind, else none. A node always has the class of its kind: downcasts rely on it.
     static Ref<Node> CreateWithKind(NodeKind kind) {

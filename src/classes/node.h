@@ -22,6 +22,8 @@ namespace yelt {
 class FileBuffer;
 class VIRCodeGen_Block;
 
+enum class ElaborationState : std::uint8_t { NotElaborated, InProgress, Done };
+
 class VIRBase {
 public:
     VIRBase(const VIRBase&) = delete;
@@ -37,11 +39,11 @@ public:
     int GetRefCount() const { return refCount; }
     bool IsWritten() const { return written; }
 
-    SourceLocation GetLocation() const { return {fileName, line}; }
+    SourceLocation GetLocation() const { return {GetFileName(), line}; }
     int GetLine() const { return line; }
-    const std::string* GetFileName() const { return fileName; }
+    const std::string* GetFileName() const { return SharedFileName(fileNumber); }
     void SetSourceLocation(SourceLocation location) {
-        fileName = location.fileName;
+        fileNumber = FileNameNumber(location.fileName);
         line = location.line;
     }
 
@@ -67,31 +69,32 @@ public:
     static inline int nextId = 0;
 
 protected:
-    VIRBase() = default;
+    VIRBase() : written(false), comparing(false), elaborationState(ElaborationState::NotElaborated), checked(false) {}
 
-    const std::string* fileName = nullptr;
     int line = 0;
     int id = nextId++;
     int refCount = 1;
+    std::uint16_t fileNumber = 0;  // of SharedFileName
     NodeKind kind = NodeKind::VIR;
-    bool written = false;
-    mutable bool comparing = false;
-};
+    bool written : 1;
+    mutable bool comparing : 1;
 
-enum class ElaborationState : std::uint8_t { NotElaborated, InProgress, Done };
+public:
+    // The marks of elaboration, which share a byte with the flags above: a large design has millions of nodes.
+    ElaborationState elaborationState : 2;
+    bool checked : 1;
+};
 
 // A kind that overrides neither operation passes it on to its children, in the order of its fields.
 class VIRCodeGen : public VIRBase {
 public:
-    VIRCodeGen() : elaborationState(ElaborationState::NotElaborated), checked(false) {}
-
     virtual void Elaborate();
     virtual void Check();
 
-    ElaborationState elaborationState : 2;
-    bool checked : 1;
-    VIRCodeGen_Block* scope = nullptr;                 // where the lookup of this node's names begins
-    VIR_ModuleDeclaration* enclosingModule = nullptr;  // none inside a primitive or a generate construct
+    // None inside a primitive or a generate construct.
+    VIR_ModuleDeclaration* GetEnclosingModule() const;
+
+    VIRCodeGen_Block* scope = nullptr;  // where the lookup of this node's names begins
 };
 
 // A kind that overrides neither operation has no translation, and says so in the generated text.

@@ -1,7 +1,7 @@
 // A place in the Verilog source.
 #pragma once
 
-#include <set>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,10 +13,10 @@ struct SourceLocation {
 };
 
 // The one copy of this file name, which lives as long as the program.
-inline const std::string* ShareFileName(std::string_view name) {
-    static std::set<std::string, std::less<>> names;
-    const auto known = names.find(name);
-    return known != names.end() ? &*known : &*names.emplace(name).first;
-}
+const std::string* ShareFileName(std::string_view name);
+
+// A node keeps the number of its file name, which is smaller than a pointer. Zero stands for none.
+std::uint16_t FileNameNumber(const std::string* shared);
+const std::string* SharedFileName(std::uint16_t number);
 
 }  // namespace yelt

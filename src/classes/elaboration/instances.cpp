@@ -32,7 +32,7 @@ void CheckDirection(const VIR_Declaration* port, const VIR_Expression& actual, S
 bool IsOverridable(const VIR_ModuleInstantiation& instance, const VIR_IdExpression& name) {
     if (!instance.instantiatedModule) return true;
     const auto* parameter = As<VIR_ParameterDeclaration>(name.binding);
-    return parameter && !parameter->GetIsLocal() && parameter->enclosingModule == instance.instantiatedModule;
+    return parameter && !parameter->GetIsLocal() && parameter->GetEnclosingModule() == instance.instantiatedModule;
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void VIRCodeGen_ModuleInstantiation::AddParameterOverride(Ref<VIR_PortDeclaratio
 void VIRCodeGen_ModuleInstantiation::Check() {
     VIRCodeGen_Instantiation::Check();
     if (!instantiatedModule) return;
-    if (instantiatedModule == enclosingModule) Report(message::recursiveInstance, GetLocation());
+    if (instantiatedModule == GetEnclosingModule()) Report(message::recursiveInstance, GetLocation());
     if (SizeOf(GetParameterValues()) > SizeOf(instantiatedModule->GetListOfParameters())) {
         Report(message::parameterCount, GetLocation());
     }

@@ -38,10 +38,11 @@ void VIRCodeGen::Check() {
     ForEachChild([](VIR& child) { CheckOnce(&child); });
 }
 
+VIR_ModuleDeclaration* VIRCodeGen::GetEnclosingModule() const { return scope ? scope->GetEnclosingModule() : nullptr; }
+
 void Place(VIRCodeGen_Block& scope, VIR* node) {
     if (!node) return;
     node->scope = &scope;
-    node->enclosingModule = scope.GetEnclosingModule();
 }
 
 void ElaborateIn(VIRCodeGen_Block& scope, VIR* node) {

@@ -127,7 +127,7 @@ void EmitTestedItem(Output& out, const std::string& head, const VIR_CaseItem& it
 
 // "break" leaves the do-while after the first item that matches.
 void EmitTests(Output& out, const VIR_CaseStatement& selection, const DataType& type, int indent, NameList& names) {
-    NameSpace& moduleNames = selection.enclosingModule->names;
+    NameSpace& moduleNames = selection.GetEnclosingModule()->names;
     const ItemTester tester(selection, type, moduleNames.Shared("value"));
     out.Line(indent, "// ", Keyword(selection.GetCtype()), " begin");
     out.Line(indent, "do");
@@ -178,7 +178,7 @@ void VIR2SystemC_CaseStatement::EmitStatement(Output& out, int indent, NameList&
     const DataType type = CommonType(self);
     const bool suitsSwitch = GetCtype() == VR_NORMAL_CASE && !type.isReal && type.width.IsNarrow() &&
                              type.signedIf.empty() && !HasFourStates(*GetSelector());
-    if (suitsSwitch && !hasEqualLabels && AreDistinct(self, type, enclosingModule->isTemplate))
+    if (suitsSwitch && !hasEqualLabels && AreDistinct(self, type, GetEnclosingModule()->isTemplate))
         return EmitSwitch(out, self, type, indent, names);
     EmitTests(out, self, type, indent, names);
 }

@@ -56,9 +56,9 @@ Source WiredValue(const VIR2SystemC_ContinuousAssignment& first) {
 }  // namespace
 
 void VIR2SystemC_ContinuousAssignment::Mark() {
-    MarkContinuousReads(*GetExp(), *enclosingModule);
+    MarkContinuousReads(*GetExp(), *GetEnclosingModule());
     ForEachTarget(*GetLval(), [&](VIR_IdExpression& name) {
-        ForEachOperand(name, [&](VIR_Expression& index) { MarkContinuousReads(index, *enclosingModule); });
+        ForEachOperand(name, [&](VIR_Expression& index) { MarkContinuousReads(index, *GetEnclosingModule()); });
         NoteStrength(GetDrvst(), DeclarationOf(name));
         if (VIR_Declaration* variable = DeclarationOf(name))
             variable->usage.isUsedAsBits = variable->usage.isSetAtStart = true;
@@ -88,7 +88,7 @@ void VIR2SystemC_ContinuousAssignment::EmitDeclarations(Output& out, EmitMode mo
     switch (mode) {
         case EmitMode::MarkPass: return Mark();
         case EmitMode::DeclareMember:
-            processName = enclosingModule->names.Fresh(
+            processName = GetEnclosingModule()->names.Fresh(
                 Join("assign_process_", isComplex ? "complex_" : "", NameText(*GetLval()), '_', GetLine()));
             return out.Line(indent, "void ", processName, "();");
         case EmitMode::RegisterProcess: return EmitProcessRegistration(out);
@@ -107,9 +107,9 @@ void VIR2SystemC_ContinuousAssignment::EmitDeclarations(Output& out, EmitMode mo
 
 void VIR2SystemC_ContinuousAssignment::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
     if (isMerged) return;
-    EmitDriver(out, *enclosingModule, processName, DelaysOf(*this), [&](int indent) {
+    EmitDriver(out, *GetEnclosingModule(), processName, DelaysOf(*this), [&](int indent) {
         NameList copies;
-        AssignmentWriter writer(out, indent, copies, *enclosingModule);
+        AssignmentWriter writer(out, indent, copies, *GetEnclosingModule());
         writer.DeclareTemporaries(*GetLval());
         if (wiredAnd || wiredOr) return writer.Write(*GetLval(), WiredValue(*this));
         for (VIR_ContinuousAssignment* merged : *mergedAssignments) writer.DeclareTemporaries(*merged->GetLval());
@@ -120,7 +120,7 @@ void VIR2SystemC_ContinuousAssignment::EmitDefinitions(Output& out, EmitMode, in
 }
 
 void VIR2SystemC_DrivingNetDeclaration::Mark() {
-    MarkContinuousReads(*GetExp(), *enclosingModule);
+    MarkContinuousReads(*GetExp(), *GetEnclosingModule());
     isFourState = isFourState || HasHighImpedance(*GetExp());
     NoteStrength(GetDrvst(), &Cast<VIR_Declaration>(*this));
     ++usage.drivers;
@@ -132,7 +132,7 @@ void VIR2SystemC_DrivingNetDeclaration::EmitDeclarations(Output& out, EmitMode m
     switch (mode) {
         case EmitMode::MarkPass: return Mark();
         case EmitMode::DeclareDrivingProcess:
-            processName = enclosingModule->names.Fresh(Join("assign_process_", GetNameText(), '_', GetLine()));
+            processName = GetEnclosingModule()->names.Fresh(Join("assign_process_", GetNameText(), '_', GetLine()));
             return out.Line(indent, "void ", processName, "();");
         case EmitMode::RegisterProcess:
             EmitRegistration(out, processName, !Present({GetDelay()}).empty(), "");
@@ -152,8 +152,8 @@ void VIR2SystemC_DrivingNetDeclaration::EmitDeclarations(Output& out, EmitMode m
 }
 
 void VIR2SystemC_DrivingNetDeclaration::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
-    EmitDriver(out, *enclosingModule, processName, Present({GetDelay()}), [&](int indent) {
-        AssignmentWriter(out, indent, emptyNameList, *enclosingModule).Write(Reference(*this), Source(*GetExp()));
+    EmitDriver(out, *GetEnclosingModule(), processName, Present({GetDelay()}), [&](int indent) {
+        AssignmentWriter(out, indent, emptyNameList, *GetEnclosingModule()).Write(Reference(*this), Source(*GetExp()));
     });
 }
 

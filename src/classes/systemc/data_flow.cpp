@@ -52,9 +52,10 @@ private:
 const Effects& Summarize(VIR_TaskDeclaration& routine) {
     using Summary = VIR_TaskDeclaration::Summary;
     if (routine.summary == Summary::InProgress) DataFlow::hasMetRecursion = true;
-    if (routine.summary != Summary::Missing || !routine.enclosingModule || !CanFollow(routine)) return routine.effects;
+    if (routine.summary != Summary::Missing || !routine.GetEnclosingModule() || !CanFollow(routine))
+        return routine.effects;
     routine.summary = Summary::InProgress;
-    DataFlow flow(*routine.enclosingModule, &routine);
+    DataFlow flow(*routine.GetEnclosingModule(), &routine);
     flow.WalkRoutine();
     routine.effects = flow.Finish();
     routine.summary = Summary::Done;

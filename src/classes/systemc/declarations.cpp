@@ -76,11 +76,11 @@ std::string DimensionsText(const Shape& shape) {
 
 void EmitSupply(const VIR2SystemC_Declaration& net) {
     const NetType type = net.GetResolvedNetType();
-    if (!net.IsSupply() || !net.enclosingModule || net.IsArray()) return;
+    if (!net.IsSupply() || !net.GetEnclosingModule() || net.IsArray()) return;
     const Storage storage = net.GetStorage();
     const Source level(TypedValue{Signed(32), Literal(type == VR_SUPPLY0_NET ? 0 : storage.type.width.Is(1) ? 1 : -1)});
-    net.enclosingModule->text.signalHandlerBody.Line(2, net.cppName, " = ", level.TextFor(storage, Receiver::Signal),
-                                                     ';');
+    net.GetEnclosingModule()->text.signalHandlerBody.Line(2, net.cppName, " = ",
+                                                          level.TextFor(storage, Receiver::Signal), ';');
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ Shape VIR2SystemC_Declaration::MeasureShape() const {
 }
 
 std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
-    const bool isBound = enclosingModule && enclosingModule->isBound;
+    const bool isBound = GetEnclosingModule() && GetEnclosingModule()->isBound;
     if (shape && !isBound) return shape;
     // Most nets of a netlist are plain bits.
     static const auto plainBit = std::make_shared<const Shape>(Shape{{}, {{}, Literal(0)}, {}});
@@ -214,8 +214,8 @@ void VIR2SystemC_Declaration::EmitVariable(Output& out, EmitMode mode, int inden
 
 // In the constructor, so that it is there before any process runs.
 void VIR2SystemC_Declaration::EmitInitialValue() const {
-    if (!enclosingModule) return;
-    Output& out = enclosingModule->text.initialValues;
+    if (!GetEnclosingModule()) return;
+    Output& out = GetEnclosingModule()->text.initialValues;
     const Storage storage = GetStorage();
     const std::string& name = GetStorageName();
     if (const VIR_Expression* value = GetInitialValue()) {
@@ -277,9 +277,9 @@ void VIR2SystemC_SignalDeclaration::EmitPort(Output& out, int indent) const {
     if (storageName.empty()) return EmitInitialValue();
     // Each process that wrote to the port would be a driver of its own.
     EmitVariable(out, EmitMode::DeclareMember, indent);
-    enclosingModule->text.signalHandlerBody.Line(2, cppName, " = ", storageName, ".read();");
-    enclosingModule->text.signalHandlerSensitivity.Add(" << ", storageName);
-    enclosingModule->text.sensitivityNames.Add(storageName);
+    GetEnclosingModule()->text.signalHandlerBody.Line(2, cppName, " = ", storageName, ".read();");
+    GetEnclosingModule()->text.signalHandlerSensitivity.Add(" << ", storageName);
+    GetEnclosingModule()->text.sensitivityNames.Add(storageName);
 }
 
 }  // namespace yelt

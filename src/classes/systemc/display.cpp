@@ -69,7 +69,7 @@ private:
         const char letter =
             hasLetter ? static_cast<char>(std::tolower(static_cast<unsigned char>(conversion.back()))) : '?';
         if (letter == '%') return pieces.push_back({"%"});
-        if (letter == 'm') return pieces.push_back({enable.enclosingModule->GetNameText()});
+        if (letter == 'm') return pieces.push_back({enable.GetEnclosingModule()->GetNameText()});
         const bool isKnown = std::string_view("bdohxcstefgv").find(letter) != std::string_view::npos;
         if (hasLetter && !isKnown && std::isalpha(static_cast<unsigned char>(letter))) {
             NextArgument();
@@ -137,7 +137,7 @@ Printed PrintedInteger(Value value, const DataType& type, const std::string& wid
 
 // %t counts in the finest precision of the design.
 Printed PrintedTime(const VIR_Expression& argument, const std::string& width) {
-    const VIR_ModuleDeclaration& module = *argument.enclosingModule;
+    const VIR_ModuleDeclaration& module = *argument.GetEnclosingModule();
     Integer factor = 1;
     for (int exponent = TimeExponent(module.GetTimeScale().unitValue, module.GetTimeScale().unitCode);
          exponent > module.design->finestPrecision; --exponent)

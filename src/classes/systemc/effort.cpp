@@ -32,7 +32,8 @@ void ForgetOperandTypes() {
 }  // namespace
 
 void GiveUp(const VIR& construct) {
-    const VIR* located = construct.GetFileName() || !construct.enclosingModule ? &construct : construct.enclosingModule;
+    const VIR* located =
+        construct.GetFileName() || !construct.GetEnclosingModule() ? &construct : construct.GetEnclosingModule();
     if (!std::exchange(isGivenUp, true)) Report(message::tooComplex, located->GetLocation());
 }
 

@@ -89,14 +89,14 @@ void VIR2SystemC_GateInstantiation::EmitAddition(Output& out) {
     if (!std::all_of(terminals.outputs.begin(), terminals.outputs.end(), IsSingleBit))
         return out.Add(ErrorLine("Output port can not be bound to more than one single bit!"));
 
-    ModuleText& moduleText = enclosingModule->text;
-    if (moduleText.gateTable.empty()) moduleText.gateTable = enclosingModule->names.Fresh("gates");
+    ModuleText& moduleText = GetEnclosingModule()->text;
+    if (moduleText.gateTable.empty()) moduleText.gateTable = GetEnclosingModule()->names.Fresh("gates");
     std::string call = Join(moduleText.gateTable, ".add(\"", memberName, "\", yelt::gate::", gateKinds[GetGstype()]);
     if (GetGateDelay() && translatorOptions.keepDelays) Append(call, ", yelt::gate::delays{", DelayArguments(), '}');
     for (VIR_Expression* output : terminals.outputs)
-        Append(call, ", ", OutputPortActual(output, TerminalOf(*this), *enclosingModule));
+        Append(call, ", ", OutputPortActual(output, TerminalOf(*this), *GetEnclosingModule()));
     for (VIR_Expression* input : terminals.inputs)
-        Append(call, ", ", InputPortActual(input, nullptr, *enclosingModule));
+        Append(call, ", ", InputPortActual(input, nullptr, *GetEnclosingModule()));
     constructorCall = call + ");";
     moduleText.usesGateHeader = true;
 }
@@ -110,7 +110,7 @@ void VIR2SystemC_GateInstantiation::EmitDeclarations(Output& out, EmitMode mode,
             NoteStrength(terminals.strength, output ? DeclarationOf(*output) : nullptr);
         for (const auto* side : {&terminals.outputs, &terminals.inputs}) {
             for (VIR_Expression* terminal : *side) {
-                if (terminal) MarkContinuousReads(*terminal, *enclosingModule);
+                if (terminal) MarkContinuousReads(*terminal, *GetEnclosingModule());
             }
         }
     } else if (mode == EmitMode::DeclareMember) {

@@ -15,7 +15,7 @@ constexpr std::size_t mostPositionalPorts = 64;
 
 void EmitInitialiser(Output& out, const VIR2SystemC_Instantiation& instance) {
     std::string objectName = UpperCase(instance.memberName);
-    while (!instance.enclosingModule->text.objectNames.Add(objectName)) objectName += '_';
+    while (!instance.GetEnclosingModule()->text.objectNames.Add(objectName)) objectName += '_';
     out.Add(instance.memberName, "(\"", objectName, "\")");
 }
 
@@ -58,7 +58,7 @@ std::string VIR2SystemC_ModuleInstantiation::OverrideProblem() const {
         return SizeOf(GetParameterNames()) != 0
                    ? "Parameters of a module that is not declared can not be given by name!"
                    : "";
-    if (instantiatedModule == enclosingModule) return "Recursive Instantiation not allowed!";
+    if (instantiatedModule == GetEnclosingModule()) return "Recursive Instantiation not allowed!";
     if (SizeOf(GetParameterValues()) > SizeOf(instantiatedModule->GetListOfParameters()))
         return "Instance has more parameter values than its module has parameters!";
     for (const VIR_PortDeclaration* named : Each(GetParameterNames())) {
@@ -184,7 +184,7 @@ void VIR2SystemC_ModuleInstantiation::ForEachWholeOutput(
 }
 
 void VIR2SystemC_ModuleInstantiation::EmitBindings(Output& out) {
-    VIR_ModuleDeclaration& module = *enclosingModule;
+    VIR_ModuleDeclaration& module = *GetEnclosingModule();
     if (instantiatedModule && instantiatedModule != &module)
         module.text.instanceHeaders.Add(module.design->GetFileStem(*instantiatedModule));
     out.Add('\n');
@@ -212,15 +212,15 @@ void VIR2SystemC_ModuleInstantiation::EmitDeclarations(Output& out, EmitMode mod
         case EmitMode::MarkPass:
             MatchConnections();
             for (const Connection& connection : connections) {
-                if (connection.actual) MarkContinuousReads(*connection.actual, *enclosingModule);
+                if (connection.actual) MarkContinuousReads(*connection.actual, *GetEnclosingModule());
             }
             return;
         case EmitMode::DeclareMember:
             EmitRefusals(out, *this, connectionProblem.empty() ? OverrideProblem() : connectionProblem);
-            return out.Line(
-                indent,
-                instantiatedModule ? ClassText(*instantiatedModule, *enclosingModule) : GetNameNode()->GetNameText(),
-                ParameterClause(), '\t', memberName, ';');
+            return out.Line(indent,
+                            instantiatedModule ? ClassText(*instantiatedModule, *GetEnclosingModule())
+                                               : GetNameNode()->GetNameText(),
+                            ParameterClause(), '\t', memberName, ';');
         case EmitMode::DeclareLocal: return EmitInitialiser(out, *this);
         case EmitMode::RegisterProcess: return EmitBindings(out);
         case EmitMode::ArgumentType:
@@ -240,7 +240,7 @@ void VIR2SystemC_UDPInstantiation::ForEachOutput(FunctionRef<void(VIR_Expression
 }
 
 void VIR2SystemC_UDPInstantiation::EmitBindings(Output& out) const {
-    VIR_ModuleDeclaration& module = *enclosingModule;
+    VIR_ModuleDeclaration& module = *GetEnclosingModule();
     if (instantiatedModule) module.text.instanceHeaders.Add(module.design->GetFileStem(*instantiatedModule));
     const Formal bit;
     std::string actuals = OutputPortActual(GetOutputPortConnection(), bit, module);
@@ -253,17 +253,18 @@ void VIR2SystemC_UDPInstantiation::EmitBindings(Output& out) const {
 void VIR2SystemC_UDPInstantiation::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList&) {
     switch (mode) {
         case EmitMode::MarkPass:
-            if (GetOutputPortConnection()) MarkContinuousReads(*GetOutputPortConnection(), *enclosingModule);
-            for (VIR_Expression* input : Each(GetInputPortConnections())) MarkContinuousReads(*input, *enclosingModule);
+            if (GetOutputPortConnection()) MarkContinuousReads(*GetOutputPortConnection(), *GetEnclosingModule());
+            for (VIR_Expression* input : Each(GetInputPortConnections()))
+                MarkContinuousReads(*input, *GetEnclosingModule());
             return;
         case EmitMode::DeclareMember: {
             const bool hasAllInputs =
                 !instantiatedModule || SizeOf(instantiatedModule->GetInputPorts()) == SizeOf(GetInputPortConnections());
             EmitRefusals(out, *this, hasAllInputs ? "" : "Number of port connections is not matched!");
-            return out.Line(
-                indent,
-                instantiatedModule ? ClassText(*instantiatedModule, *enclosingModule) : GetNameNode()->GetNameText(),
-                '\t', memberName, ';');
+            return out.Line(indent,
+                            instantiatedModule ? ClassText(*instantiatedModule, *GetEnclosingModule())
+                                               : GetNameNode()->GetNameText(),
+                            '\t', memberName, ';');
         }
         case EmitMode::DeclareLocal: return EmitInitialiser(out, *this);
         case EmitMode::RegisterProcess: return EmitBindings(out);

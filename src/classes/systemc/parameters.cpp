@@ -206,10 +206,10 @@ DataType VIR2SystemC_ParameterDeclaration::TypeAcrossInstances() const {
     const auto most = static_cast<int>(widths.greatest);
     DataType type{Width::Of(most), signs.greatest != 0};
     if (isOperand && widths.least != widths.greatest)
-        type.width = Width::Expression(enclosingModule->names.Shared(cppName + "_width"), 1, std::max(most, 64));
+        type.width = Width::Expression(GetEnclosingModule()->names.Shared(cppName + "_width"), 1, std::max(most, 64));
     if (signs.least == signs.greatest) return type;
     if (isOperand) {
-        type.signedIf = enclosingModule->names.Shared(cppName + "_signed");
+        type.signedIf = GetEnclosingModule()->names.Shared(cppName + "_signed");
     } else {
         type.isSigned = values.least < 0;
         if (type.isSigned && most < 64) type.width = Width::Of(std::max(most, RangeOf(values.greatest).bits + 1));
@@ -270,7 +270,7 @@ std::vector<TemplateParameter> VIR2SystemC_ParameterDeclaration::GetTemplatePara
 }
 
 void VIR2SystemC_ParameterDeclaration::EmitConstant(Output& out, int indent) const {
-    const bool isMember = enclosingModule != nullptr;
+    const bool isMember = GetEnclosingModule() != nullptr;
     if (HoldsText()) {
         return out.Line(indent, "static ", isMember ? "inline " : "", "const std::string ", cppName, " = ",
                         QuotedText(Cast<VIR_StringExpression>(*GetExp()).GetCharacters()), ';');

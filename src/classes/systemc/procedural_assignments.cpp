@@ -6,11 +6,11 @@
 namespace yelt {
 
 void VIR2SystemC_Assignment::DeclareTemporaries(Output& out, int indent, NameList& names) {
-    AssignmentWriter(out, indent, names, *enclosingModule).DeclareTemporaries(*GetLval());
+    AssignmentWriter(out, indent, names, *GetEnclosingModule()).DeclareTemporaries(*GetLval());
 }
 
 void VIR2SystemC_Assignment::EmitStatement(Output& out, int indent, NameList& names) {
-    AssignmentWriter writer(out, indent, names, *enclosingModule);
+    AssignmentWriter writer(out, indent, names, *GetEnclosingModule());
     writer.expandsChoices = false;
     writer.Write(*GetLval(), Source(*GetExp()));
 }
@@ -33,13 +33,13 @@ void VIR2SystemC_BlockingAssignment::ScheduleAhead() {
 }
 
 void VIR2SystemC_BlockingAssignment::EmitTemporaries(Output& out, int indent, NameList& names) {
-    AssignmentWriter writer(out, indent, names, *enclosingModule);
+    AssignmentWriter writer(out, indent, names, *GetEnclosingModule());
     writer.DeclareTemporaries(*GetLval());
     if (translatorOptions.keepDelays && (GetDcontrol() || GetEcontrol())) writer.DeclareTemporaryCopy(*GetLval());
 }
 
 void VIR2SystemC_BlockingAssignment::EmitAssignment(Output& out, int indent, NameList& names) {
-    AssignmentWriter writer(out, indent, names, *enclosingModule);
+    AssignmentWriter writer(out, indent, names, *GetEnclosingModule());
     writer.isBlocking = GetIsBlocking();
     if (isScheduledAhead) {
         writer.scheduledAhead = Join(GetDcontrol()->GetCountText(*GetDcontrol()->GetDelayval1()), ", ",
@@ -72,7 +72,7 @@ void VIR2SystemC_BlockingAssignment::EmitDefinitions(Output& out, EmitMode mode,
     if (mode != EmitMode::SplitNonblocking) return VIR2SystemC_Statement::EmitDefinitions(out, mode, indent, names);
     const bool loops = alwaysProcess && SplitNeedsThread();
     const int depth = loops ? 2 : 1;
-    out.Add(enclosingModule->DefinitionHead("void ", splitName), "() \n{\n");
+    out.Add(GetEnclosingModule()->DefinitionHead("void ", splitName), "() \n{\n");
     if (alwaysProcess) EmitStartGuard(out, loops, *alwaysProcess);
     if (loops) out.Add("\twhile(1)\n\t{\n");
     if (leadingControl) leadingControl->EmitWait(out, depth);

@@ -198,7 +198,7 @@ private:
 // `outlivesCopies`: the process can come back to its top within one delta cycle.
 void NoteWrites(VIR_Statement& owner, Process& process, const Steps& steps, const Effects& effects,
                 bool outlivesCopies) {
-    VIR_SourceText& design = *owner.enclosingModule->design;
+    VIR_SourceText& design = *owner.GetEnclosingModule()->design;
     const bool isInitial = Is<VIR_Initial>(&owner);
     design.hasStimulus |= effects.hasDelay;
     NoteUpdates(steps);
@@ -226,7 +226,7 @@ void NoteWrites(VIR_Statement& owner, Process& process, const Steps& steps, cons
 }
 
 void MarkAlways(VIR_Always& always) {
-    VIR_ModuleDeclaration& module = *always.enclosingModule;
+    VIR_ModuleDeclaration& module = *always.GetEnclosingModule();
     Process& process = always.process;
     DataFlow flow(module, nullptr);
     flow.WalkAlways(always.GetSt());
@@ -252,7 +252,7 @@ void MarkAlways(VIR_Always& always) {
 }
 
 void MarkInitial(VIR_Initial& initial) {
-    VIR_ModuleDeclaration& module = *initial.enclosingModule;
+    VIR_ModuleDeclaration& module = *initial.GetEnclosingModule();
     Process& process = initial.process;
     DataFlow flow(module, nullptr);
     flow.Walk(initial.GetSt());
@@ -304,7 +304,7 @@ void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThre
     const std::string sensitivity = LeadingEvent(always) ? SensitivityText(*LeadingEvent(always)) : "";
     EmitRegistration(out, name, isThread, sensitivity);
     if (VIR_Expression* reset = LeadingEvent(always) ? ActiveLowReset(always) : nullptr) {
-        VIR_ModuleDeclaration& module = *always.enclosingModule;
+        VIR_ModuleDeclaration& module = *always.GetEnclosingModule();
         const std::string signal = Reference(Cast<VIR_IdExpression>(*reset)).name;
         const std::string& watch = module.names.Shared(AsName(signal) + "_at_start");
         if (module.text.temporarySignalNames.Add(watch))
@@ -337,7 +337,7 @@ void VIR2SystemC_Always::EmitDefinitions(Output& out, EmitMode, int, NameList&) 
     if (process.name.empty()) return;
     auto* control = As<VIR_ProceduralTimingControl>(GetSt());
     VIR_Statement* body = control ? control->GetSt() : GetSt();
-    out.Add(enclosingModule->DefinitionHead("void ", process.name), "() \n{\n");
+    out.Add(GetEnclosingModule()->DefinitionHead("void ", process.name), "() \n{\n");
     EmitStartGuard(out, process.needsThread, Cast<VIR_Always>(*this));
     if (process.needsThread) {
         out.Add("\twhile(1)\n\t{\n");
@@ -364,7 +364,7 @@ void VIR2SystemC_Initial::EmitDeclarations(Output& out, EmitMode mode, int inden
 
 void VIR2SystemC_Initial::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
     if (process.name.empty()) return;
-    out.Add(enclosingModule->DefinitionHead("void ", process.name), "() \n{\n");
+    out.Add(GetEnclosingModule()->DefinitionHead("void ", process.name), "() \n{\n");
     EmitBody(out, GetSt(), 1);
     out.Line(0, '}');
 }

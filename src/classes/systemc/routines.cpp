@@ -10,8 +10,8 @@ namespace {
 
 std::string_view CallProblem(const VIR_TaskDeclaration* callee, const VIR_List<VIR_Expression>* actuals,
                              const VIR_LValue& name) {
-    if (!callee || !callee->enclosingModule) return "Called name is not a task or function of this module!";
-    if (name.GetNext() && (!Is<VIR_FunctionDeclaration>(callee) || !callee->enclosingModule->parameters.empty()))
+    if (!callee || !callee->GetEnclosingModule()) return "Called name is not a task or function of this module!";
+    if (name.GetNext() && (!Is<VIR_FunctionDeclaration>(callee) || !callee->GetEnclosingModule()->parameters.empty()))
         return "Hierarchical call is not supported!";
     return callee->GetArguments().size() == SizeOf(actuals) ? ""
                                                             : "Number of arguments does not match the declaration!";
@@ -93,9 +93,10 @@ void VIR2SystemC_TaskDeclaration::EmitDefinitions(Output& out, EmitMode, int, Na
     const std::vector<VIR_SignalDeclaration*> arguments = GetArguments();
     if (isFunction && NamesConstantMember(Cast<VIR_FunctionDeclaration>(*this))) {
         // Before the name of the class, its constants are not in scope.
-        out.Add(enclosingModule->DefinitionHead("auto ", cppName), SignatureText(), " -> ", ResultTypeText(), "\n{\n");
+        out.Add(GetEnclosingModule()->DefinitionHead("auto ", cppName), SignatureText(), " -> ", ResultTypeText(),
+                "\n{\n");
     } else {
-        out.Add(enclosingModule->DefinitionHead(ResultTypeText(), cppName), SignatureText(),
+        out.Add(GetEnclosingModule()->DefinitionHead(ResultTypeText(), cppName), SignatureText(),
                 isFunction ? " \n{\n" : "\n{\n");
     }
     if (isFunction && !IsPromoted())
@@ -104,7 +105,7 @@ void VIR2SystemC_TaskDeclaration::EmitDefinitions(Output& out, EmitMode, int, Na
     for (VIR_Declaration* local : Each(GetDecl())) {
         if (Is<VIR_VariableDeclaration>(local)) local->EmitDeclarations(out, EmitMode::DeclareLocal, 1, emptyNameList);
     }
-    EmitCopiesIn(out, arguments, *enclosingModule);
+    EmitCopiesIn(out, arguments, *GetEnclosingModule());
     EmitBody(out, GetSt(), 1);
     EmitCopiesOut(out, arguments);
     if (isFunction) out.Line(1, "return ", Reference(*this).ReadText(), ';');
@@ -146,7 +147,8 @@ void VIR2SystemC_TaskEnable::DeclareTemporaries(Output& out, int indent, NameLis
     const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();
     for (std::size_t index = 0; index < formals.size(); ++index) {
         if (formals[index]->IsOutput())
-            AssignmentWriter(out, indent, names, *enclosingModule).DeclareTemporaries(*GetParams()->GetItem(index));
+            AssignmentWriter(out, indent, names, *GetEnclosingModule())
+                .DeclareTemporaries(*GetParams()->GetItem(index));
     }
 }
 
@@ -187,15 +189,15 @@ void VIR2SystemC_TaskEnable::EmitTaskCall(Output& out, int indent, NameList& nam
             const bool isUsualNameFree = actual.GetKind() == NodeKind::IdExpression && !actual.GetIsConst() &&
                                          !names.Contains(Reference(Cast<VIR_IdExpression>(actual)).name) &&
                                          taken.Add(target);
-            const std::string& copy =
-                isUsualNameFree
-                    ? enclosingModule->names.Shared(target + "_tmp", Reference(Cast<VIR_IdExpression>(actual)).name)
-                    : enclosingModule->names.Shared(Join(AsName(target), "_out", index));
+            const std::string& copy = isUsualNameFree
+                                          ? GetEnclosingModule()->names.Shared(
+                                                target + "_tmp", Reference(Cast<VIR_IdExpression>(actual)).name)
+                                          : GetEnclosingModule()->names.Shared(Join(AsName(target), "_out", index));
             out.Line(indent, DeclaratorText(storage), copy, isRead ? " = " : "", argument, ';');
-            AssignmentWriter(copiesBack, indent, names, *enclosingModule).Write(actual, Source(copy, storage));
+            AssignmentWriter(copiesBack, indent, names, *GetEnclosingModule()).Write(actual, Source(copy, storage));
             argument = copy;
         } else if (needsOrder) {
-            const std::string& copy = enclosingModule->names.Shared(Join("argument_", index));
+            const std::string& copy = GetEnclosingModule()->names.Shared(Join("argument_", index));
             out.Line(indent, DeclaratorText(storage), copy, " = ", std::exchange(argument, copy), ';');
         }
         Append(arguments, index == 0 ? "" : ", ", argument);

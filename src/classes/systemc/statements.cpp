@@ -32,7 +32,7 @@ std::optional<std::string> InlineText(VIR_Assignment& assignment, NameList& name
 }
 
 std::string RepeatHead(const VIR_LoopStatement& loop) {
-    const std::string& counter = loop.enclosingModule->names.Shared(
+    const std::string& counter = loop.GetEnclosingModule()->names.Shared(
         Join("yelt_i_", (loop.GetSt() ? loop.GetSt() : &Cast<VIR_Statement>(loop))->GetLine()));
     const Value count = CountOf(*loop.GetCondition());
     if (count.isConstexpr && Fits(count.range, RangeOf(Form::Unsigned))) {

@@ -32,12 +32,12 @@ bool IsConversion(std::string_view name) {
 // A name that yelt does not know becomes a call of a function that the user supplies, unless C++ or the model
 // already has something of that name, which the call would reach instead.
 std::string ProblemOfCallByName(const std::string& name, const VIR& call, std::string_view what) {
-    if (!call.enclosingModule || !IsTakenInModel(name, *call.enclosingModule)) return {};
+    if (!call.GetEnclosingModule() || !IsTakenInModel(name, *call.GetEnclosingModule())) return {};
     return Join("System ", what, " $", name, " has no translation, and C++ or the model has its name!");
 }
 
 std::string TimeArguments(const VIR& node) {
-    const TimeScale scale = node.enclosingModule ? node.enclosingModule->GetTimeScale() : TimeScale();
+    const TimeScale scale = node.GetEnclosingModule() ? node.GetEnclosingModule()->GetTimeScale() : TimeScale();
     return Join('(', scale.unitValue, ", ", TimeUnitText(scale.unitCode), ')');
 }
 
@@ -163,15 +163,15 @@ void VIR2SystemC_TaskEnable::EmitSystemTask(Output& out, int indent) {
                         '(', PlainArguments(GetParams()), ");");
     }
     // sc_stop returns, and the statements after it would run.
-    out.Line(indent, enclosingModule->design->hasMonitors ? "yelt::finish();" : "sc_stop();");
+    out.Line(indent, GetEnclosingModule()->design->hasMonitors ? "yelt::finish();" : "sc_stop();");
     if (enclosingRoutine) out.Line(indent, "yelt::halt();");
     if (!isLastStatement) out.Line(indent, Is<VIR_FunctionDeclaration>(enclosingRoutine) ? "return {};" : "return;");
 }
 
 void VIR2SystemC_TaskEnable::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList&) {
     if (mode == EmitMode::DeclareMember) {
-        monitorProcess = enclosingModule->names.Fresh(Join("monitor_process_", GetLine()));
-        monitorState = enclosingModule->names.Fresh(Join("monitor_", GetLine()));
+        monitorProcess = GetEnclosingModule()->names.Fresh(Join("monitor_process_", GetLine()));
+        monitorState = GetEnclosingModule()->names.Fresh(Join("monitor_", GetLine()));
         out.Line(indent, "void ", monitorProcess, "();");
         out.Line(indent, "yelt::monitor\t", monitorState, ';');
     } else if (mode == EmitMode::RegisterProcess) {
@@ -194,7 +194,7 @@ void VIR2SystemC_TaskEnable::EmitDefinitions(Output& out, EmitMode mode, int ind
                isText ? TextArgument(*argument)
                       : StoredText(OwnValue(*argument), VectorStorageFor(argument->GetType()), Receiver::Signal));
     }
-    out.Add(enclosingModule->DefinitionHead("void ", monitorProcess), "() \n{\n");
+    out.Add(GetEnclosingModule()->DefinitionHead("void ", monitorProcess), "() \n{\n");
     out.Line(1, "if( !", monitorState, ".is_due(", watched, ") ) return;");
     EmitDisplay(out, Cast<VIR_TaskEnable>(*this), 1);
     out.Line(0, '}');

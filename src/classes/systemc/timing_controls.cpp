@@ -19,7 +19,7 @@ std::string RoundedDelay(const VIR_Expression& delay, const Value& value, const 
     const int precision = TimeExponent(scale.precisionValue, scale.precisionCode);
     const int digits = TimeExponent(scale.unitValue, scale.unitCode) - precision;
     if (!scale.isDeclared || digits < 0 ||
-        (precision == systemCResolution && !delay.enclosingModule->design->NeedsFemtoseconds()))
+        (precision == systemCResolution && !delay.GetEnclosingModule()->design->NeedsFemtoseconds()))
         return Enclosed(value);
     const std::string stepsPerUnit = "1" + std::string(static_cast<std::size_t>(digits), '0') + ".0";
     if (Is<VIR_RealNumber>(&delay)) {
@@ -88,8 +88,8 @@ std::string VIR2SystemC_DelayControl::GetCountText(const VIR_Expression& delay) 
     const bool isMultiplied = GetTimeUnitValue1() != 1;
     if (value.form != Form::Real) value = AsCount(std::move(value));
     std::string text = isMultiplied ? Enclosed(value) : value.text;
-    if (value.form == Form::Real && delay.enclosingModule)
-        text = RoundedDelay(delay, value, delay.enclosingModule->GetTimeScale());
+    if (value.form == Form::Real && delay.GetEnclosingModule())
+        text = RoundedDelay(delay, value, delay.GetEnclosingModule()->GetTimeScale());
     return isMultiplied ? Join(text, '*', GetTimeUnitValue1()) : text;
 }
 
@@ -103,7 +103,7 @@ void VIR2SystemC_EventControl::DeclareEventSignal() {
     if (!eventSignal.empty()) return;
     if (!expression || IsConstant(*expression) || (!isSensitivity && !translatorOptions.keepDelays)) return;
     if (ReadsAutomatic(*expression)) {
-        seenName = enclosingModule->names.Fresh("seen");
+        seenName = GetEnclosingModule()->names.Fresh("seen");
         return;
     }
     const auto* name = As<VIR_IdExpression>(expression);
@@ -120,7 +120,7 @@ void VIR2SystemC_EventControl::DeclareEventSignal() {
     // The edge of a vector is that of its lowest bit.
     const Storage storage =
         isEdge ? StorageFor(Unsigned(1)) : StorageFor(expression->GetType(), HasFourStates(*expression));
-    eventSignal = FollowingSignal(*expression, storage, EventSignalName(*expression), *enclosingModule);
+    eventSignal = FollowingSignal(*expression, storage, EventSignalName(*expression), *GetEnclosingModule());
 }
 
 std::string VIR2SystemC_EventControl::EdgeText(bool isStatic) const {
@@ -200,7 +200,8 @@ void VIR2SystemC_EventControl::EmitWatch(Output& out, int indent) const {
                                           : ChangeEventText(reference);
             if (!event.empty()) events.Add(event);
         });
-        const std::string name = operand.seenName.empty() ? enclosingModule->names.Fresh("seen") : operand.seenName;
+        const std::string name =
+            operand.seenName.empty() ? GetEnclosingModule()->names.Fresh("seen") : operand.seenName;
         const std::string value = WatchedText(operand);
         out.Line(indent + 1, DeclaratorText(WatchedStorage(operand)), name, " = ", value, ';');
         seen.push_back(Join(name, " = ", value, ';'));

@@ -1,0 +1,39 @@
+#include "support/source_location.h"
+
+#include <algorithm>
+#include <cassert>
+#include <set>
+#include <vector>
+
+namespace yelt {
+namespace {
+
+// The shared file names in the order in which nodes first name them, after none.
+std::vector<const std::string*>& Numbered() {
+    static std::vector<const std::string*> numbered{nullptr};
+    return numbered;
+}
+
+}  // namespace
+
+const std::string* ShareFileName(std::string_view name) {
+    static std::set<std::string, std::less<>> names;
+    const auto known = names.find(name);
+    return known != names.end() ? &*known : &*names.emplace(name).first;
+}
+
+// A source has few files, and its nodes come in runs from one file.
+std::uint16_t FileNameNumber(const std::string* shared) {
+    std::vector<const std::string*>& numbered = Numbered();
+    static std::size_t last = 0;
+    if (numbered[last] != shared) {
+        last = static_cast<std::size_t>(std::find(numbered.begin(), numbered.end(), shared) - numbered.begin());
+        if (last == numbered.size()) numbered.push_back(shared);
+    }
+    assert(last <= UINT16_MAX);
+    return static_cast<std::uint16_t>(last);
+}
+
+const std::string* SharedFileName(std::uint16_t number) { return Numbered()[number]; }
+
+}  // namespace yelt
