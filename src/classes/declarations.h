@@ -80,8 +80,8 @@ protected:
     Shape MeasureShape() const;
 
 private:
-    std::vector<Extremes> spans;  // msb - lsb of the bits, then of each dimension
     mutable bool isBeingMeasured = false;
+    std::vector<Extremes> spans;  // msb - lsb of the bits, then of each dimension
     mutable std::shared_ptr<const Shape> shape;
 };
 

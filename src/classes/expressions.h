@@ -463,8 +463,6 @@ public:
     void SetIdNode(Ref<VIR_Identifier> node) { identifier = std::move(node); }
     const std::string& GetNameText() const { return identifier->GetNameText(); }
 
-    bool isParameter = false;
-
     static constexpr auto Fields() { return std::tuple{Field{"id", &Self::identifier}}; }
 
 private:
@@ -477,12 +475,12 @@ public:
     void Check() override {}
 
     VIR* binding = nullptr;  // a declaration, an instance, a named block or the assignment of a specify parameter
-    VIR_Expression* declaredMsb = nullptr;
-    VIR_Expression* declaredLsb = nullptr;
 
 protected:
     virtual void ElaborateSelects() {}
     virtual void Bind(VIRCodeGen_Block& names);
+    // What a select makes of the range that its name is declared with.
+    virtual void NoteDeclaredRange(const VIR_Expression*, const VIR_Expression*) {}
 
 private:
     void BindTail();
@@ -563,7 +561,7 @@ public:
 
 protected:
     void ElaborateSelects() override;
-    void Bind(VIRCodeGen_Block& names) override;
+    void NoteDeclaredRange(const VIR_Expression* msb, const VIR_Expression* lsb) override;
 };
 
 class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {

@@ -121,9 +121,9 @@ void VIRCodeGen_IdExpression::Bind(VIRCodeGen_Block& names) {
         return;
     }
     if (VIR_Identifier* shared = SharedName(*binding); MayShare(shared)) SetIdNode(shared);
-    isParameter = Is<VIR_ParameterDeclaration>(binding);
-    SetIsConst(isParameter || IsSpecParam(binding));
-    std::tie(declaredMsb, declaredLsb) = DeclaredRange(binding);
+    SetIsConst(Is<VIR_ParameterDeclaration>(binding) || IsSpecParam(binding));
+    const auto [msb, lsb] = DeclaredRange(binding);
+    NoteDeclaredRange(msb, lsb);
 }
 
 void VIRCodeGen_IdIndexed::ElaborateSelects() {
@@ -149,9 +149,8 @@ void VIRCodeGen_IdIndexed::Check() { CheckOnce(GetIndx()); }
 
 void VIRCodeGen_IdVectored::ElaborateSelects() { ElaborateIn(*scope, GetIndexes(), GetMsb(), GetLsb()); }
 
-void VIRCodeGen_IdVectored::Bind(VIRCodeGen_Block& names) {
-    VIRCodeGen_IdExpression::Bind(names);
-    isFullWidth = HaveSameDigits(GetMsb(), declaredMsb) && HaveSameDigits(GetLsb(), declaredLsb);
+void VIRCodeGen_IdVectored::NoteDeclaredRange(const VIR_Expression* msb, const VIR_Expression* lsb) {
+    isFullWidth = HaveSameDigits(GetMsb(), msb) && HaveSameDigits(GetLsb(), lsb);
 }
 
 void VIRCodeGen_IdVectored::Check() {
