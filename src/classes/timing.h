@@ -1,6 +1,8 @@
 // Delays, event controls and strengths.
 #pragma once
 
+#include <optional>
+
 #include "classes/expressions.h"
 
 namespace yelt {
@@ -151,7 +153,8 @@ public:
 
 private:
     void CollectEvents(NameList& events) const;
-    std::string EdgeText(bool isStatic) const;
+    // The edge's event, or none where SystemC has no event for the edge of what the control names.
+    std::optional<std::string> EdgeEvent(bool isStatic) const;
     void EmitWatch(Output& out, int indent) const;
 
     std::string eventSignal;

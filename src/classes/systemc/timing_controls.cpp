@@ -46,6 +46,11 @@ std::string_view EdgeSuffix(EdgeType edge, bool isPort, bool isStatic) {
     return rises ? ".pos().find_event()" : ".neg().find_event()";
 }
 
+std::string EdgeRefusal(bool isStatic) {
+    return ErrorLine(isStatic ? "Edge event expression must be a single bit!"
+                              : "Event expression can not be an Expression");
+}
+
 std::string EventSignalName(const VIR_Expression& expression) {
     const auto* name = As<VIR_IdExpression>(&expression);
     if (!name) return "event_tmp";
@@ -123,7 +128,7 @@ void VIR2SystemC_EventControl::DeclareEventSignal() {
     eventSignal = FollowingSignal(*expression, storage, EventSignalName(*expression), *GetEnclosingModule());
 }
 
-std::string VIR2SystemC_EventControl::EdgeText(bool isStatic) const {
+std::optional<std::string> VIR2SystemC_EventControl::EdgeEvent(bool isStatic) const {
     const EdgeType edge = Cast<VIR_EdgeEventControl>(*this).GetEdge();
     if (!eventSignal.empty()) return Join(eventSignal, EdgeSuffix(edge, false, isStatic));
     if (const auto* name = As<VIR_IdExpression>(GetEvExp())) {
@@ -132,8 +137,7 @@ std::string VIR2SystemC_EventControl::EdgeText(bool isStatic) const {
             return Join(reference.GetCell().text, EdgeSuffix(edge, reference.declaration->IsHeldInPort(), isStatic));
         }
     }
-    return ErrorLine(isStatic ? "Edge event expression must be a single bit!"
-                              : "Event expression can not be an Expression");
+    return std::nullopt;
 }
 
 void VIR2SystemC_EventControl::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
@@ -143,8 +147,10 @@ void VIR2SystemC_EventControl::EmitDeclarations(Output& out, EmitMode mode, int 
         list->GetLeft()->EmitDeclarations(out, mode, indent, names);
         list->GetRight()->EmitDeclarations(out, mode, indent, names);
     } else if (Is<VIR_EdgeEventControl>(this) || !eventSignal.empty()) {
-        const std::string item = Is<VIR_EdgeEventControl>(this) ? EdgeText(true) : eventSignal;
-        if (names.Add(item)) out.Add(item[0] == '\n' ? "" : " << ", item);
+        const std::optional<std::string> event = Is<VIR_EdgeEventControl>(this) ? EdgeEvent(true) : eventSignal;
+        // The refusal is a line of its own, where the list of the sensitivity breaks.
+        const std::string item = event ? *event : EdgeRefusal(true);
+        if (names.Add(item)) out.Add(event ? " << " : "", item);
     } else if (GetEvExp()) {
         GetEvExp()->EmitDeclarations(out, mode, indent, names);
     }
@@ -157,7 +163,8 @@ void VIR2SystemC_EventControl::CollectEvents(NameList& events) const {
         list->GetLeft()->CollectEvents(events);
         list->GetRight()->CollectEvents(events);
     } else if (Is<VIR_EdgeEventControl>(this)) {
-        add(EdgeText(false));
+        const std::optional<std::string> event = EdgeEvent(false);
+        add(event ? *event : EdgeRefusal(false));
     } else if (!eventSignal.empty()) {
         add(eventSignal + ".value_changed_event()");
     } else if (GetEvExp()) {
