@@ -97,6 +97,13 @@ enum class ValueKind : std::uint8_t {
     Literal,  // a number
     Cast,     // `type(operand)` of an operand without operators
     Refusal,  // a stand-in that stops the C++ compiler
+    Name,     // of a constant or a template parameter
+};
+
+// How a text opens, where what is written around it depends on it.
+enum class Opening : std::uint8_t {
+    Other,
+    Parenthesis,  // the whole text is in parentheses, as a conditional is
 };
 
 // Of a sum or a difference whose right operand is a literal.
@@ -119,6 +126,7 @@ struct Value {
     std::optional<Integer> known{};          // the Verilog value, where it is the same in every instance
     std::optional<Width> objectWidth{};      // of a SystemC integer
     ValueKind kind = ValueKind::Computed;
+    Opening opening = Opening::Other;
     std::optional<Addend> addend{};
 };
 

@@ -80,8 +80,8 @@ bool IsAssignable(Form form, const Storage& storage) {
 
 bool MayNameIntConstant(const Value& value) {
     if (value.form != Form::Int || value.outermost != VR_NONE_UNARY || value.isPrefixed) return false;
-    return value.text[0] == '(' ||
-           (value.isConstexpr && (value.text[0] < '0' || value.text[0] > '9') && value.text.back() != ')');
+    return value.opening == Opening::Parenthesis ||
+           (value.isConstexpr && (value.kind == ValueKind::Name || value.kind == ValueKind::Refusal));
 }
 
 std::string LowestBitText(const Value& value) {
@@ -223,7 +223,11 @@ Value ReadStored(std::string text, const Storage& storage) {
     const DataType& type = storage.type;
     switch (storage.holder) {
         case Holder::Bool:
-            if (type.isSigned) return Atom(Join("(-int(", text, "))"), Form::Int, type);
+            if (type.isSigned) {
+                Value negated = Atom(Join("(-int(", text, "))"), Form::Int, type);
+                negated.opening = Opening::Parenthesis;
+                return negated;
+            }
             return Atom(std::move(text), Form::Bool, type);
         case Holder::Int: return Atom(std::move(text), Form::Int, type);
         case Holder::Double: return Atom(std::move(text), Form::Real, type);
@@ -357,6 +361,7 @@ Value Choose(const Value& condition, Value one, Value other, const DataType& con
     Value result{Join('(', condition.text, " ? ", one.text, " : ", other.text, ')'), form, range, isExact};
     result.isConstexpr = condition.isConstexpr && one.isConstexpr && other.isConstexpr;
     result.objectWidth = one.objectWidth;
+    result.opening = Opening::Parenthesis;
     if (condition.known) result.known = *condition.known != 0 ? one.known : other.known;
     return result;
 }

@@ -191,6 +191,7 @@ TypedValue VIR2SystemC_ParameterDeclaration::Named() const {
         IsTemplateParameter() && isOverridden && TakesTypeOfValue() ? TypeAcrossInstances() : definition.type;
     const Form form = StoredForm(definition);
     Value value = Atom(cppName, form, type);
+    value.kind = ValueKind::Name;
     value.isConstexpr = IsTemplateParameter() || Exact(definition.value, definition.type).isConstexpr;
     if (type.isReal || form == Form::ScBig) return {type, value};
     const ValueRange stored = RangeOf(form);
