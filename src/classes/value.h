@@ -103,7 +103,8 @@ enum class ValueKind : std::uint8_t {
 // How a text opens, where what is written around it depends on it.
 enum class Opening : std::uint8_t {
     Other,
-    Parenthesis,  // the whole text is in parentheses, as a conditional is
+    Parenthesis,  // as a conditional does
+    Runtime,      // with a name of the runtime
 };
 
 // Of a sum or a difference whose right operand is a literal.
@@ -127,6 +128,7 @@ struct Value {
     std::optional<Width> objectWidth{};      // of a SystemC integer
     ValueKind kind = ValueKind::Computed;
     Opening opening = Opening::Other;
+    std::optional<Width> castWidth{};  // where the text opens with a cast to the unsigned SystemC integer of that width
     std::optional<Addend> addend{};
 };
 

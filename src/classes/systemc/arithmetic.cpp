@@ -53,6 +53,10 @@ Value Infix(OperatorType op, Value left, const Value& right, Form form) {
                   op == VR_MINUS_UB ? -*right.known : *right.known};
     Append(left.text, OperatorText(op), right.outermost == VR_NONE_UNARY ? right.text : Enclosed(right));
     Value result{std::move(left.text), form, {1}};
+    if (enclosesLeft)
+        result.opening = Opening::Parenthesis;
+    else
+        OpenAs(result, left);
     result.outermost = op;
     result.addend = addend;
     result.isConstexpr = left.isConstexpr && right.isConstexpr;
@@ -62,6 +66,12 @@ Value Infix(OperatorType op, Value left, const Value& right, Form form) {
 Value Call(std::string_view function, const Value& left, const Value& right, Form form, std::string_view comma = ", ") {
     Value result{Join(function, '(', left.text, comma, right.text, ')'), form, RangeOf(Carrier(form))};
     result.isConstexpr = left.isConstexpr && right.isConstexpr;
+    return result;
+}
+
+Value RuntimeCall(std::string_view function, const Value& left, const Value& right, Form form) {
+    Value result = Call(function, left, right, form);
+    result.opening = Opening::Runtime;
     return result;
 }
 
@@ -243,7 +253,9 @@ Value RealInfix(OperatorType op, Value left, const Value& right) {
 // A big integer grows by what it is shifted.
 Value BigAmount(Value amount, Integer greatest, const DataType& context) {
     if (greatest <= context.width.least || greatest < 256) return amount;
-    return {Join("yelt::at_most(", amount.text, ", ", context.width.Text(), ')'), Form::Int};
+    Value bounded{Join("yelt::at_most(", amount.text, ", ", context.width.Text(), ')'), Form::Int};
+    bounded.opening = Opening::Runtime;
+    return bounded;
 }
 
 Value ShiftLeft(OperatorType op, Value left, const Value& amount, Integer greatest, const DataType& context) {
@@ -269,8 +281,8 @@ Value ShiftLeft(OperatorType op, Value left, const Value& amount, Integer greate
         return Finish(Infix(op, std::move(left), BigAmount(amount, greatest, context), carrier), range, known, context);
     }
     return Finish(
-        greatest < 64 ? Infix(op, std::move(left), amount, carrier) : Call("yelt::shl", left, amount, carrier), range,
-        known, context);
+        greatest < 64 ? Infix(op, std::move(left), amount, carrier) : RuntimeCall("yelt::shl", left, amount, carrier),
+        range, known, context);
 }
 
 Value ShiftRight(OperatorType op, Value left, const Value& amount, Integer greatest, const DataType& context) {
@@ -286,10 +298,10 @@ Value ShiftRight(OperatorType op, Value left, const Value& amount, Integer great
         if (!IsBig(left.form)) left = AsScalar(std::move(left), range.mayBeNegative ? Form::Int64 : Form::UInt64);
     }
     const Form carrier = Carrier(left.form);
-    Value result = carrier == Form::BigResult
-                       ? Infix(op, std::move(left), BigAmount(amount, greatest, context), carrier)
-                   : greatest < 64 ? Infix(op, std::move(left), amount, carrier)
-                                   : Call(range.mayBeNegative ? "yelt::sar" : "yelt::shr", left, amount, carrier);
+    Value result =
+        carrier == Form::BigResult ? Infix(op, std::move(left), BigAmount(amount, greatest, context), carrier)
+        : greatest < 64            ? Infix(op, std::move(left), amount, carrier)
+                        : RuntimeCall(range.mayBeNegative ? "yelt::sar" : "yelt::shr", left, amount, carrier);
     result.isExact = !losesSign;
     return Finish(std::move(result), range, known, context);
 }
@@ -357,6 +369,7 @@ Value ReduceConstant(OperatorType op, Value bits, const DataType& type) {
         case VR_NEG_UNARY: {
             Value parity = Atom(Join("yelt::parity(", bits.text, ')'), Form::Bool, Unsigned(1));
             parity.isConstexpr = true;
+            parity.opening = Opening::Runtime;
             if (bits.known) parity.known = __builtin_parityll(static_cast<std::uint64_t>(*bits.known));
             return parity;
         }
@@ -447,9 +460,9 @@ Value Divide(OperatorType op, Value left, Value right, const DataType& context, 
         const Form carrier = CommonCarrier(left.form, right.form);
         result = Infix(op, std::move(left), right, carrier);
     } else {
-        result = Call(ContextFunction(isQuotient ? "yelt::div" : "yelt::mod", context),
-                      InContextType(std::move(left), context), InContextType(std::move(right), context),
-                      ContextForm(context));
+        result = RuntimeCall(ContextFunction(isQuotient ? "yelt::div" : "yelt::mod", context),
+                             InContextType(std::move(left), context), InContextType(std::move(right), context),
+                             ContextForm(context));
     }
     result.isExact = !flipsSign;
     return Finish(std::move(result), range, known, context);
@@ -461,8 +474,8 @@ Value Power(Value base, Value exponent, const DataType& context) {
     const std::optional<Integer> known = FoldPower(base, exponent, context);
     exponent = AsCount(std::move(exponent));
     if (!IsScalar(exponent.form) || exponent.form == Form::Bool) exponent = AsScalar(exponent, Carrier(exponent.form));
-    Value result = Call(ContextFunction("yelt::power", context), InContextType(std::move(base), context), exponent,
-                        ContextForm(context));
+    Value result = RuntimeCall(ContextFunction("yelt::power", context), InContextType(std::move(base), context),
+                               exponent, ContextForm(context));
     return Finish(std::move(result), RangeOf(Form::BigResult), known, context);
 }
 
@@ -523,7 +536,9 @@ Value Reduce(OperatorType op, Value operand, const DataType& type) {
         operand.objectWidth == type.width || operand.form == Form::ScUintRange || operand.form == Form::ScIntRange;
     // SystemC reduces a negative big integer by its magnitude.
     if (!isOwnWidth || (operand.form == Form::ScBig && type.isSigned)) operand = AsObject(operand, bits);
-    return Atom(Join(operand.text, ReductionText(op)), Form::Bool, Unsigned(1));
+    Value reduced = Atom(Join(operand.text, ReductionText(op)), Form::Bool, Unsigned(1));
+    OpenAs(reduced, operand);
+    return reduced;
 }
 
 }  // namespace yelt

@@ -28,12 +28,15 @@ std::string_view ProblemAsTarget(const Reference& target) {
     return isResolvedArray && target.SelectsBits() ? "Part of a word of a four-state net array can not be driven!" : "";
 }
 
-// A text that is no object of its own, but may be a part of one, is copied into one.
-std::string Copied(std::string text, const Storage& storage) {
+// A text that is no object of its own, but may be a part of one, is copied into one. The object that a function of
+// the runtime returns, or a cast to the type, is one already.
+std::string Copied(Value value, const Storage& storage) {
+    const bool isCastToType =
+        value.castWidth && storage.holder != Holder::Flexible && *value.castWidth == storage.type.width;
+    if (value.opening == Opening::Runtime || isCastToType) return std::move(value.text);
     std::string type = TypeText(storage);
     if (type.back() == ' ') type.pop_back();
-    const auto startsWith = [&](std::string_view head) { return text.compare(0, head.size(), head) == 0; };
-    return startsWith(type + '(') || startsWith("yelt::") ? text : Join(type, '(', text, ')');
+    return Join(type, '(', value.text, ')');
 }
 
 }  // namespace
@@ -52,12 +55,19 @@ Source Source::Branch(const VIR_Expression& branch) const {
 
 std::string Source::TextFor(const Storage& target, Receiver receiver) const {
     if (target.holder == Holder::String) return StringText(*expression);
+    if (receiver == Receiver::PartOfBig) return PartFor(target).text;
     if (const auto* concatenation = As<VIR_Concatenation>(expression); concatenation && target.holder == Holder::Narrow)
         return StoredText(concatenation->GetBits(true), target, receiver);
     if (!target.IsFourState())
         return StoredText(expression ? ValueFor(*expression, type, target.type) : value, target, receiver);
     if (expression) return LogicText(*expression, type, target);
     return logicText.empty() ? LogicText(value, target) : LogicText(logicText, {type, logicHolder}, target);
+}
+
+Value Source::PartFor(const Storage& target) const {
+    if (const auto* concatenation = As<VIR_Concatenation>(expression); concatenation && target.holder == Holder::Narrow)
+        return PartValue(concatenation->GetBits(true), target);
+    return PartValue(expression ? ValueFor(*expression, type, target.type) : value, target);
 }
 
 bool Source::Reads(const VIR_Declaration& declaration) const {
@@ -196,8 +206,9 @@ AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const
 void AssignmentWriter::WriteValue(const Place& place, const Source& source, int depth) {
     const VIR_TrinaryExpression* choice = source.GetChoice();
     if (!choice || !expandsChoices) {
-        std::string text = source.TextFor(place.storage, place.receiver);
-        if (place.overwritten && source.Reads(*place.overwritten)) text = Copied(std::move(text), place.storage);
+        const std::string text = place.overwritten && source.Reads(*place.overwritten)
+                                     ? Copied(source.PartFor(place.storage), place.storage)
+                                     : source.TextFor(place.storage, place.receiver);
         if (!place.isReversed) return out.Indented(depth, place.text, " = ", text);
         return out.Indented(depth, place.text, " = yelt::reversed(", TypeText(place.storage), '(', text, "))");
     }

@@ -15,6 +15,8 @@ public:
     Source(const std::string& text, const Storage& storage);
 
     std::string TextFor(const Storage& target, Receiver receiver) const;
+    // What TextFor writes for a part of a big integer.
+    Value PartFor(const Storage& target) const;
     // Whether computing it reads the variable or net.
     bool Reads(const VIR_Declaration& declaration) const;
 

@@ -41,16 +41,19 @@ Value Repeated(const Element& element, const Width& count, const Width& total, b
     const DataType type = Unsigned(total);
     if (!total.IsNarrow()) {
         const Value copy = AsObject(bits, Unsigned(element.type.width));
-        if (!mayBeEmpty)
-            return Atom(Join("yelt::fill<", TypeText({type, Holder::Wide}), ">(", copy.text, ')'), Form::ScBig, type);
         const DataType held = Unsigned(Greatest(total, 1));
-        return Atom(
-            Join("yelt::fill<", TypeText({held, Holder::Wide}), ">(", copy.text, ", ", WidthValue(count).text, ')'),
-            Form::ScBig, held);
+        Value filled = mayBeEmpty ? Atom(Join("yelt::fill<", TypeText({held, Holder::Wide}), ">(", copy.text, ", ",
+                                              WidthValue(count).text, ')'),
+                                         Form::ScBig, held)
+                                  : Atom(Join("yelt::fill<", TypeText({type, Holder::Wide}), ">(", copy.text, ')'),
+                                         Form::ScBig, type);
+        filled.opening = Opening::Runtime;
+        return filled;
     }
     const std::string arguments = Join(WidthValue(count).text, ", ", WidthValue(element.type.width).text);
     Value value = Atom(Join("yelt::repeat<", arguments, ">(", AsCount(bits).text, ')'), Form::UInt64, type);
     value.isConstexpr = bits.isConstexpr;
+    value.opening = Opening::Runtime;
     if (bits.known && total.IsKnown()) {
         value.known = 0;
         for (int copy = 0; copy < count.most; ++copy)
@@ -103,6 +106,7 @@ Value CommaForm(const std::vector<Element>& elements, const DataType& type, bool
     std::string text;
     for (const Element& element : elements) Append(text, text.empty() ? "(" : ", ", CommaOperand(element));
     Value value = Atom(text + ')', Form::Concatenation, type);
+    value.opening = Opening::Parenthesis;
     return (type.width.IsKnown() || isOnlyStored) && type.width.IsNarrow() ? value : AsObject(value, type);
 }
 

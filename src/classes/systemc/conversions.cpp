@@ -43,6 +43,12 @@ Value Called(std::string_view function, const Value& argument, Form form, ValueR
     return result;
 }
 
+Value RuntimeCalled(std::string_view function, const Value& argument, Form form, ValueRange range) {
+    Value result = Called(function, argument, form, range);
+    result.opening = Opening::Runtime;
+    return result;
+}
+
 // A functional cast to the C++ scalar.
 Value CastTo(Form scalar, const Value& argument, ValueRange range) {
     Value result = Called(ScalarName(scalar), argument, scalar, range);
@@ -62,11 +68,11 @@ Value Cut(const Value& value, const DataType& type) {
     if (scalar && ConvertsToScalar(value.form)) return CastTo(*scalar, value, RangeOf(type));
     if (value.known && value.isConstexpr) return Literal(*value.known);
     if (value.isConstexpr && type.isSigned && type.width.IsNarrow()) {
-        return Called(Specialized("yelt::cut_signed", type.width.Text()), value, Form::Int64, RangeOf(type));
+        return RuntimeCalled(Specialized("yelt::cut_signed", type.width.Text()), value, Form::Int64, RangeOf(type));
     }
     if (value.isConstexpr && !type.isSigned && (type.width.IsNarrow() || !value.range.mayBeNegative)) {
-        return Called(Specialized("yelt::cut", type.width.Text()), value, Form::UInt64,
-                      {std::min(type.width.most, 64)});
+        return RuntimeCalled(Specialized("yelt::cut", type.width.Text()), value, Form::UInt64,
+                             {std::min(type.width.most, 64)});
     }
     return AsObject(value, type);
 }
@@ -219,8 +225,12 @@ Value Atom(std::string text, Form form, const DataType& type) {
     return value;
 }
 
-Value ReadStored(std::string text, const Storage& storage) {
+Value ReadStored(std::string text, const Storage& storage, Opening opening) {
     const DataType& type = storage.type;
+    const auto opened = [opening](Value value) {
+        value.opening = opening;
+        return value;
+    };
     switch (storage.holder) {
         case Holder::Bool:
             if (type.isSigned) {
@@ -228,15 +238,16 @@ Value ReadStored(std::string text, const Storage& storage) {
                 negated.opening = Opening::Parenthesis;
                 return negated;
             }
-            return Atom(std::move(text), Form::Bool, type);
-        case Holder::Int: return Atom(std::move(text), Form::Int, type);
-        case Holder::Double: return Atom(std::move(text), Form::Real, type);
-        case Holder::Narrow: return Atom(std::move(text), type.isSigned ? Form::ScInt : Form::ScUint, type);
-        case Holder::Wide: return Atom(std::move(text), Form::ScBig, type);
-        case Holder::Flexible: return AsObject({std::move(text)}, type);
-        case Holder::Logic: return ReadStored(Join("yelt::known(", text, ')'), {type, Holder::Bool});
+            return opened(Atom(std::move(text), Form::Bool, type));
+        case Holder::Int: return opened(Atom(std::move(text), Form::Int, type));
+        case Holder::Double: return opened(Atom(std::move(text), Form::Real, type));
+        case Holder::Narrow: return opened(Atom(std::move(text), type.isSigned ? Form::ScInt : Form::ScUint, type));
+        case Holder::Wide: return opened(Atom(std::move(text), Form::ScBig, type));
+        case Holder::Flexible: return AsObject(opened({std::move(text)}), type);
+        case Holder::Logic: return ReadStored(Join("yelt::known(", text, ')'), {type, Holder::Bool}, Opening::Runtime);
         case Holder::LogicVector: {
-            Value bits = ReadStored(Join("yelt::known(", text, ')'), VectorStorageFor(Unsigned(type.width)));
+            Value bits =
+                ReadStored(Join("yelt::known(", text, ')'), VectorStorageFor(Unsigned(type.width)), Opening::Runtime);
             return type.isSigned ? AsObject(bits, type) : bits;
         }
         case Holder::String:
@@ -247,6 +258,16 @@ Value ReadStored(std::string text, const Storage& storage) {
 
 std::string Enclosed(const Value& value) {
     return value.outermost != VR_NONE_UNARY || value.isPrefixed ? Join('(', value.text, ')') : value.text;
+}
+
+void OpenAs(Value& result, const Value& head, bool isEnclosed) {
+    if (isEnclosed && (head.outermost != VR_NONE_UNARY || head.isPrefixed)) {
+        result.opening = Opening::Parenthesis;
+        result.castWidth.reset();
+    } else {
+        result.opening = head.opening;
+        result.castWidth = head.castWidth;
+    }
 }
 
 Value AsScalar(Value value, Form scalar) {
@@ -270,6 +291,7 @@ Value AsObject(const Value& value, const DataType& type) {
                         type);
     if (value.known) object.known = Wrap(*value.known, type);
     if (value.outermost == VR_NONE_UNARY && !value.isPrefixed) object.kind = ValueKind::Cast;
+    if (!type.isSigned && !IsDeclarator(value.text)) object.castWidth = type.width;
     return object;
 }
 
@@ -301,27 +323,32 @@ Value Truth(Value value) {
     if (ConvertsToScalar(value.form)) return value;
     Value truth = Atom(Enclosed(value) + " != 0", Form::Bool, Unsigned(1));
     truth.outermost = VR_NEQ_BINARY;
+    OpenAs(truth, value, true);
     return truth;
 }
 
 Value AsReal(Value value) {
     if (value.form == Form::Real) return value;
     value.known.reset();
-    if (IsBig(value.form)) return {Enclosed(value) + ".to_double()", Form::Real};
+    if (IsBig(value.form)) {
+        Value real{Enclosed(value) + ".to_double()", Form::Real};
+        OpenAs(real, value, true);
+        return real;
+    }
     return Carrier(value.form) == Form::Mixed ? AsScalar(std::move(value), Form::UInt64) : value;
 }
 
-Value Rounded(const Value& real) { return Called("yelt::round", real, Form::Int64, RangeOf(Form::Int64)); }
+Value Rounded(const Value& real) { return RuntimeCalled("yelt::round", real, Form::Int64, RangeOf(Form::Int64)); }
 
 Value Rounded(const Value& real, const DataType& type) {
     if (type.width.IsNarrow()) return Rounded(real);
     const Storage storage{type, Holder::Wide};
-    return Called(Join("yelt::round<", TypeText(storage), ">"), real, Form::ScBig, RangeOf(type));
+    return RuntimeCalled(Join("yelt::round<", TypeText(storage), ">"), real, Form::ScBig, RangeOf(type));
 }
 
 Value AsCount(Value value) {
     if (value.form == Form::Real) return Rounded(value);
-    if (IsBig(value.form)) return Called("yelt::saturate", value, Form::Int64, {63, value.range.mayBeNegative});
+    if (IsBig(value.form)) return RuntimeCalled("yelt::saturate", value, Form::Int64, {63, value.range.mayBeNegative});
     return Carrier(value.form) == Form::Mixed ? AsScalar(std::move(value), Form::UInt64) : value;
 }
 
@@ -378,6 +405,13 @@ Value ForEitherSign(const DataType& type, FunctionRef<Value(const DataType&)> co
     return Choose(condition, std::move(ifSigned), std::move(ifUnsigned), either);
 }
 
+Value PartValue(Value value, const Storage& storage) {
+    if (value.form == Form::Real) value = Rounded(value, storage.type);
+    if (value.range.mayBeNegative && !(storage.type.width.IsNarrow() && IsScalar(value.form)))
+        return AsObject(value, storage.type);
+    return value;
+}
+
 std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
     if (storage.holder == Holder::Double) return AsReal(std::move(value)).text;
     if (value.form == Form::Real) value = Rounded(value, storage.type);
@@ -395,9 +429,7 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
         case Holder::LogicVector:
         case Holder::String:
         case Holder::Event:
-            if (receiver == Receiver::PartOfBig && value.range.mayBeNegative &&
-                !(storage.type.width.IsNarrow() && IsScalar(value.form)))
-                return AsObject(value, storage.type).text;
+            if (receiver == Receiver::PartOfBig) return PartValue(std::move(value), storage).text;
             if (receiver != Receiver::Signal || IsAssignable(value.form, storage)) return value.text;
             std::string name = TypeText(storage);
             name.pop_back();

@@ -37,7 +37,10 @@ Value Refusal(const Width& width);
 // The exact value of a call or a name, of that C++ form and Verilog type.
 Value Atom(std::string text, Form form, const DataType& type);
 // The value of a text whose C++ type is that of the storage. An x or z reads as 0.
-Value ReadStored(std::string text, const Storage& storage);
+Value ReadStored(std::string text, const Storage& storage, Opening opening = Opening::Other);
+
+// The result's text begins with that of the head, in parentheses where Enclosed puts it in them.
+void OpenAs(Value& result, const Value& head, bool isEnclosed = false);
 
 // `T(v)`, or `static_cast<T>(v)` where v is a plain name: in a list in parentheses, `T(v)` can be read as the
 // declaration of a parameter v, and C++ reads it so wherever it can, as in a condition or a cast.
@@ -78,5 +81,7 @@ enum class Receiver { Variable, Signal, PartOfBig };
 
 // The text to assign to a two-state storage, of a value that is at least as wide or exact.
 std::string StoredText(Value value, const Storage& storage, Receiver receiver);
+// What StoredText writes for a part of a big integer, which is always a value.
+Value PartValue(Value value, const Storage& storage);
 
 }  // namespace yelt

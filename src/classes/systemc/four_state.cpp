@@ -43,20 +43,36 @@ std::string Constructed(const Width& width, const std::string& argument) {
     return Join(Specialized("sc_lv", width.Text()), '(', argument, ')');
 }
 
+// A four-state text, as a value whose text opens as given.
+Value Vector(std::string text, Opening opening = Opening::Other) {
+    Value vector{std::move(text), Form::Bool, {}, true};
+    vector.opening = opening;
+    return vector;
+}
+
+bool IsResized(const Storage& source, const DataType& context) {
+    return source.holder != Holder::LogicVector || !AreEqual(source.type.width, context.width);
+}
+
 std::string Resized(const std::string& text, const Storage& source, const DataType& context) {
-    if (source.holder == Holder::LogicVector && AreEqual(source.type.width, context.width)) return text;
+    if (!IsResized(source, context)) return text;
     const bool repeatsTopBit = source.type.isSigned && context.isSigned;
     return Join(Specialized("yelt::logic", repeatsTopBit ? context.width.Text() + ", true" : context.width.Text()), '(',
                 text, ')');
 }
 
-std::string LiteralVector(const VIR_Number& literal, const DataType& context) {
-    if (context.width.IsKnown()) return Constructed(context.width, QuotedBits(BitsIn(literal, context)));
+Value Resized(Value vector, const Storage& source, const DataType& context) {
+    if (!IsResized(source, context)) return vector;
+    return Vector(Resized(vector.text, source, context), Opening::Runtime);
+}
+
+Value LiteralVector(const VIR_Number& literal, const DataType& context) {
+    if (context.width.IsKnown()) return Vector(Constructed(context.width, QuotedBits(BitsIn(literal, context))));
     const std::string bits = literal.GetBits();
     DataType own = literal.GetType();
     const std::string text = Constructed(own.width, QuotedBits(bits));
     own.isSigned = (own.isSigned && context.isSigned) || FillsItsContext(literal, bits);
-    return Resized(text, {own, Holder::LogicVector}, {context.width, true});
+    return Resized(Vector(text), {own, Holder::LogicVector}, {context.width, true});
 }
 
 std::string JoinedVector(const VIR_List<VIR_Expression>& elements);
@@ -82,33 +98,37 @@ std::string JoinedVector(const VIR_List<VIR_Expression>& elements) {
     return Join("yelt::join(", parts, ')');
 }
 
-std::string ConcatenationVector(const VIR_Concatenation& concatenation, const DataType& type) {
+Value ConcatenationVector(const VIR_Concatenation& concatenation, const DataType& type) {
     const VIR_List<VIR_Expression>& elements = *concatenation.GetExps();
     const VIR_Expression* first = elements.GetFront();
     if (const VIR_Number* literal =
             concatenation.GetReplication() && elements.GetSize() == 1 ? LiteralOf(*first) : nullptr) {
         const std::string bits = literal->GetBits();
-        if (bits.find_first_not_of('z') == std::string::npos) return Constructed(type.width, "SC_LOGIC_Z");
-        if (bits.find_first_not_of('x') == std::string::npos) return Constructed(type.width, "SC_LOGIC_X");
+        if (bits.find_first_not_of('z') == std::string::npos) return Vector(Constructed(type.width, "SC_LOGIC_Z"));
+        if (bits.find_first_not_of('x') == std::string::npos) return Vector(Constructed(type.width, "SC_LOGIC_X"));
     }
     const bool isOneCopied =
         std::all_of(elements.begin(), elements.end(), [&](const VIR_Expression* element) { return element == first; });
-    if (!isOneCopied && !concatenation.GetReplication()) return JoinedVector(elements);
+    if (!isOneCopied && !concatenation.GetReplication()) return Vector(JoinedVector(elements), Opening::Runtime);
     const std::string copy = isOneCopied ? LogicVector(*first, first->GetType()).text : JoinedVector(elements);
-    return Join("yelt::fill<", Specialized("sc_lv", type.width.Text()), " >(", copy, ')');
+    return Vector(Join("yelt::fill<", Specialized("sc_lv", type.width.Text()), " >(", copy, ')'), Opening::Runtime);
 }
 
 // The text of a four-state name, select or call, and what it is.
-std::pair<std::string, Storage> ReadFourStates(const VIR_Expression& expression) {
+std::pair<Value, Storage> ReadFourStates(const VIR_Expression& expression) {
     if (const auto* call = As<VIR_FunctionCall>(&expression))
-        return {CallText(*call), call->calledFunction->GetStorage()};
+        return {Vector(CallText(*call)), call->calledFunction->GetStorage()};
     const Reference reference(Cast<VIR_IdExpression>(expression));
-    if (!reference.GetProblem().empty()) return {reference.Read().text, {}};
-    if (!reference.SelectsBits()) return {reference.ReadText(), reference.storage};
+    if (!reference.GetProblem().empty()) return {Vector(reference.Read().text), {}};
+    if (!reference.SelectsBits()) {
+        const Cell cell = reference.GetCell();
+        return {Vector(reference.ReadText(cell), reference.ReadOpening(cell)), reference.storage};
+    }
     const BitRange bits = reference.GetBits();
     std::string text =
         Join(Specialized("yelt::select", bits.width.Text()), '(', reference.ReadText(), ", ", bits.low.text, ')');
-    return {bits.isReversed ? Join("yelt::reversed(", text, ')') : text, {Unsigned(bits.width), Holder::LogicVector}};
+    return {Vector(bits.isReversed ? Join("yelt::reversed(", text, ')') : text, Opening::Runtime),
+            {Unsigned(bits.width), Holder::LogicVector}};
 }
 
 // SystemC's own select of a four-state vector, where the target can take it as it is.
@@ -125,17 +145,18 @@ std::optional<std::string> PlainSelect(const VIR_Expression& expression, const S
                             : Join(reference.ReadText(), ".range(", bits.high.text, ',', bits.low.text, ')');
 }
 
-std::string VectorText(const VIR_Expression& expression, const DataType& context) {
+Value VectorOf(const VIR_Expression& expression, const DataType& context) {
     const Evaluation evaluation(expression);
-    if (evaluation.IsAbandoned()) return {};
+    if (evaluation.IsAbandoned()) return Vector({});
     if (!HasFourStates(expression)) {
         const Value value = ForEitherSign(context, [&](const DataType& type) { return ValueIn(expression, type); });
-        return Constructed(context.width, AsObject(value, Unsigned(context.width)).text);
+        return Vector(Constructed(context.width, AsObject(value, Unsigned(context.width)).text));
     }
     if (const VIR_Number* literal = LiteralOf(expression)) return LiteralVector(*literal, context);
     if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
-        return Join('(', TruthOf(*choice->GetIfExp()).text, " ? ", VectorText(*choice->GetThenExp(), context), " : ",
-                    VectorText(*choice->GetElseExp(), context), ')');
+        return Vector(Join('(', TruthOf(*choice->GetIfExp()).text, " ? ", VectorOf(*choice->GetThenExp(), context).text,
+                           " : ", VectorOf(*choice->GetElseExp(), context).text, ')'),
+                      Opening::Parenthesis);
     }
     if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
         const DataType type = expression.GetType();
@@ -145,12 +166,11 @@ std::string VectorText(const VIR_Expression& expression, const DataType& context
         const DataType type = expression.GetType();
         const DataType own = value->GetType();
         const DataType computed{Widest(own.width, type.width), own.isSigned};
-        const std::string stored =
-            Resized(VectorText(*value, computed), {computed, Holder::LogicVector}, Unsigned(type.width));
-        return Resized(stored, {type, Holder::LogicVector}, context);
+        Value stored = Resized(VectorOf(*value, computed), {computed, Holder::LogicVector}, Unsigned(type.width));
+        return Resized(std::move(stored), {type, Holder::LogicVector}, context);
     }
-    const auto [text, source] = ReadFourStates(expression);
-    return Resized(text, source, context);
+    auto [vector, source] = ReadFourStates(expression);
+    return Resized(std::move(vector), source, context);
 }
 
 }  // namespace
@@ -190,9 +210,7 @@ std::string BitsIn(const VIR_Number& literal, const DataType& context) {
     return bits.insert(0, width - bits.size(), context.isSigned || FillsItsContext(literal, bits) ? bits[0] : '0');
 }
 
-Value LogicVector(const VIR_Expression& expression, const DataType& context) {
-    return {VectorText(expression, context), Form::Bool, {}, true};
-}
+Value LogicVector(const VIR_Expression& expression, const DataType& context) { return VectorOf(expression, context); }
 
 std::string LogicText(const VIR_Expression& expression, const DataType& type, const Storage& target) {
     if (!HasFourStates(expression) || type.isReal) return LogicText(ValueFor(expression, type, target.type), target);
@@ -204,11 +222,11 @@ std::string LogicText(const VIR_Expression& expression, const DataType& type, co
     }
     if (FourStateSource(expression)) {
         if (std::optional<std::string> select = PlainSelect(expression, target)) return std::move(*select);
-        auto [text, source] = ReadFourStates(expression);
+        auto [vector, source] = ReadFourStates(expression);
         source.type.isSigned = type.isSigned;
-        return LogicText(text, source, target);
+        return LogicText(vector.text, source, target);
     }
-    const std::string vector = VectorText(expression, {Widest(type.width, target.type.width), type.isSigned});
+    const std::string vector = VectorOf(expression, {Widest(type.width, target.type.width), type.isSigned}).text;
     return isOneBit ? Join("yelt::logic_bit(", vector, ')') : vector;
 }
 

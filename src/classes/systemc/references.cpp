@@ -80,11 +80,18 @@ bool IsSystemCInteger(Form form) { return form == Form::ScUint || form == Form::
 
 Value SelectDirectly(const Value& whole, const BitRange& bits) {
     const DataType type = Unsigned(bits.width);
-    if (bits.isSingleBit) return Atom(Join(whole.text, '[', bits.low.text, ']'), Form::Bit, type);
+    const auto openingAsWhole = [&whole](Value part) {
+        OpenAs(part, whole);
+        return part;
+    };
+    if (bits.isSingleBit) return openingAsWhole(Atom(Join(whole.text, '[', bits.low.text, ']'), Form::Bit, type));
     std::string text = Join(whole.text, ".range(", bits.high.text, ',', bits.low.text, ')');
-    if (whole.form != Form::ScBig)
-        return Atom(std::move(text), whole.form == Form::ScUint ? Form::ScUintRange : Form::ScIntRange, type);
-    return bits.width.IsNarrow() ? Atom(text + ".to_uint64()", Form::UInt64, type) : AsObject({text}, type);
+    if (whole.form != Form::ScBig) {
+        return openingAsWhole(
+            Atom(std::move(text), whole.form == Form::ScUint ? Form::ScUintRange : Form::ScIntRange, type));
+    }
+    return bits.width.IsNarrow() ? openingAsWhole(Atom(text + ".to_uint64()", Form::UInt64, type))
+                                 : AsObject({text}, type);
 }
 
 Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits) {
@@ -93,6 +100,7 @@ Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits
         whole = Reinterpret(std::move(whole), Unsigned(wholeType.width));
     Value result = Atom(Join(Specialized("yelt::select", bits.width.Text()), '(', whole.text, ", ", bits.low.text, ')'),
                         Form::UInt64, type);
+    result.opening = Opening::Runtime;
     if (!bits.width.IsNarrow()) return AsObject(result, type);
     result.isConstexpr = whole.isConstexpr && bits.low.isConstexpr;
     if (whole.known && bits.low.known && *bits.low.known >= 0)
@@ -298,15 +306,28 @@ bool Reference::HasConstantIndexOutside() const {
     return bits.low.isConstexpr && (!bits.isInside || bits.isReversed);
 }
 
-std::string Reference::ReadText() const {
-    const Cell cell = GetCell();
-    if (seesBlockingWrites && declaration->usage.isReadAtOnce && IsSignal()) return Join("yelt::now(", cell.text, ')');
+bool Reference::ReadsNow() const { return seesBlockingWrites && declaration->usage.isReadAtOnce && IsSignal(); }
+
+std::string Reference::ReadText() const { return ReadText(GetCell()); }
+
+std::string Reference::ReadText(const Cell& cell) const {
+    if (ReadsNow()) return Join("yelt::now(", cell.text, ')');
     return IsSignal() || !cell.isDirect ? cell.text + ".read()" : cell.text;
+}
+
+Opening Reference::ReadOpening(const Cell& cell) const {
+    return ReadsNow() || !cell.isDirect ? Opening::Runtime : Opening::Other;
 }
 
 Value Reference::Read() const {
     if (const std::string_view problem = GetProblem(); !problem.empty()) return Refusal(problem);
-    Value whole = parameterValue ? *parameterValue : ReadStored(ReadText(), storage);
+    Value whole;
+    if (parameterValue) {
+        whole = *parameterValue;
+    } else {
+        const Cell cell = GetCell();
+        whole = ReadStored(ReadText(cell), storage, ReadOpening(cell));
+    }
     return SelectsBits() ? SelectBits(std::move(whole), storage.type, GetBits()) : whole;
 }
 
@@ -322,6 +343,8 @@ Value SelectBits(Value whole, const DataType& type, const BitRange& bits) {
     result = AsObject(result, Unsigned(bits.width));
     result.text = Join("yelt::reversed(", result.text, ')');
     result.kind = ValueKind::Computed;
+    result.opening = Opening::Runtime;
+    result.castWidth.reset();
     result.known.reset();
     return result;
 }

@@ -58,6 +58,8 @@ public:
 
     // The text that reads the whole cell, in the C++ type of its storage.
     std::string ReadText() const;
+    std::string ReadText(const Cell& cell) const;
+    Opening ReadOpening(const Cell& cell) const;
     Value Read() const;
 
     VIR_Declaration* declaration = nullptr;
@@ -72,6 +74,8 @@ private:
     Width PartWidth() const;
     Width MeasurePart() const;
     bool IsInside(const Value& index, const Value& position, const Axis& axis) const;
+    // Through yelt::now, which sees what a process of the same delta cycle has just written.
+    bool ReadsNow() const;
 
     const VIR_IdExpression* last = nullptr;
     const VIR_List<VIR_Expression>* indexes = nullptr;

@@ -48,10 +48,13 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
         return own.isSigned == type.isSigned && own.signedIf.empty() ? OwnValue(argument)
                                                                      : Reinterpret(ValueFor(argument, own, own), type);
     }
-    if (name == "bitstoreal")
-        return Atom(
-            Join("yelt::bits_to_real(", AsScalar(ValueFor(argument, own, Unsigned(64)), Form::UInt64).text, ')'),
-            Form::Real, type);
+    if (name == "bitstoreal") {
+        Value real =
+            Atom(Join("yelt::bits_to_real(", AsScalar(ValueFor(argument, own, Unsigned(64)), Form::UInt64).text, ')'),
+                 Form::Real, type);
+        real.opening = Opening::Runtime;
+        return real;
+    }
     Value real = OwnValue(argument);
     if (name == "itor" && own.isReal) real = Rounded(real);
     real = AsScalar(AsReal(std::move(real)), Form::Real);
@@ -60,6 +63,7 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
         name == "rtoi" ? Join("int(yelt::truncate(", real.text, "))") : Join("yelt::real_to_bits(", real.text, ')'),
         name == "rtoi" ? Form::Int : Form::UInt64, type);
     result.isConstexpr = name == "rtoi" && real.isConstexpr;
+    if (name != "rtoi") result.opening = Opening::Runtime;
     return result;
 }
 
@@ -110,12 +114,18 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
     if (call.IsConversion())
         return OnlyArgument(call) ? Conversion(name, *OnlyArgument(call), type)
                                   : Refusal("Conversion function needs one argument!");
-    if (name == "time") return Atom("yelt::time" + TimeArguments(call), Form::UInt64, type);
+    const auto ofRuntime = [](Value value) {
+        value.opening = Opening::Runtime;
+        return value;
+    };
+    if (name == "time") return ofRuntime(Atom("yelt::time" + TimeArguments(call), Form::UInt64, type));
     if (name == "stime") return Atom(Join("unsigned(yelt::time", TimeArguments(call), ')'), Form::Unsigned, type);
-    if (name == "realtime") return Atom("yelt::realtime" + TimeArguments(call), Form::Real, type);
-    if (name == "random")
-        return Atom(Join("yelt::random(", call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'),
-                    Form::Int, type);
+    if (name == "realtime") return ofRuntime(Atom("yelt::realtime" + TimeArguments(call), Form::Real, type));
+    if (name == "random") {
+        return ofRuntime(
+            Atom(Join("yelt::random(", call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'), Form::Int,
+                 type));
+    }
     if (const std::string problem = ProblemOfCallByName(name, call, "function");
         !problem.empty() && !IsRealFunctionOfC(name))
         return Refusal(problem);
