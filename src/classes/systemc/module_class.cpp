@@ -194,6 +194,10 @@ void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
     out.Add(") noexcept;\n");
     outOfLineConstructor = Join('\n', cppName, "::", cppName, "(::sc_core::sc_module_name) noexcept",
                                 initialisers.Text(), "\n{\n", body.Text(), "}\n");
+    // The text is held until the implementation file is written, so it takes no more room than it needs.
+    std::size_t size = outOfLineConstructor.size();
+    for (const auto& [name, piece] : pieces) size += cppName.size() + name.size() + piece.Size() + 16;
+    outOfLineConstructor.reserve(size);
     for (const auto& [name, piece] : pieces) {
         out.Line(1, "void ", name, "();");
         Append(outOfLineConstructor, "\nvoid ", cppName, "::", name, "() \n{", piece.Text(), "}\n");
@@ -235,7 +239,7 @@ void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int,
 }
 
 void VIR2SystemC_ModuleDeclaration::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
-    out.Add(outOfLineConstructor);
+    out.Add(std::exchange(outOfLineConstructor, {}));
     if (!isTemplate) EmitBodies(out);
 }
 
