@@ -299,6 +299,45 @@ TEST(RunFiles, AFileThatDoesNotFitIsAnErrorAndIsRemoved) {
     }
 }
 
+// The files of a pass are written one by one, and the first that can not be ends its pass: what the rest of the pass
+// would have said or done is left out, a give-up too, and the next pass still runs.
+TEST(RunFiles, AFileThatCanNotBeWrittenEndsItsPass) {
+    const std::string giveUp = "reg [3:0] r = " + std::string(100'001, '9') + "; assign y = r;";
+    const std::string warning = "localparam [3:0] P = (1:2:3); assign y = P;";
+    const struct {
+        std::string name, body, blocked, console, files;
+    } cases[] = {
+        {"a header, before one that gives up", giveUp, "a_b.h",
+         " \tGenerating ./a_a.h\n \tGenerating ./a_b.h\nError Error: Can not create ./a_b.h\n"
+         " \tGenerating ./a_a.cpp\n \tGenerating ./a_b.cpp\n \tGenerating ./a_c.cpp\n \tGenerating ./a_t.cpp\n"
+         " \tGenerating ./a_main.cpp\n1 Error(s), found.\n",
+         "a_a.cpp a_a.h a_b.cpp a_c.cpp a_main.cpp a_t.cpp yelt_report.rpt"},
+        {"an implementation file", warning, "a_b.cpp",
+         " \tGenerating ./a_a.h\n \tGenerating ./a_b.h\n \tGenerating ./a_c.h\n"
+         "Warning 100 a.v 3: Typical value selected...\n \tGenerating ./a_t.h\n \tGenerating ./a_a.cpp\n"
+         " \tGenerating ./a_b.cpp\nError Error: Can not create ./a_b.cpp\n \tGenerating ./a_main.cpp\n"
+         "1 Warning(s), 1 Error(s), found.\n",
+         "a_a.cpp a_a.h a_b.h a_c.h a_main.cpp a_t.h yelt_report.rpt"},
+        {"the main file", warning, "a_main.cpp",
+         " \tGenerating ./a_a.h\n \tGenerating ./a_b.h\n \tGenerating ./a_c.h\n"
+         "Warning 100 a.v 3: Typical value selected...\n \tGenerating ./a_t.h\n \tGenerating ./a_a.cpp\n"
+         " \tGenerating ./a_b.cpp\n \tGenerating ./a_c.cpp\n \tGenerating ./a_t.cpp\n"
+         " \tGenerating ./a_main.cpp\nError Error: Can not create ./a_main.cpp\n1 Warning(s), 1 Error(s), found.\n",
+         "a_a.cpp a_a.h a_b.cpp a_b.h a_c.cpp a_c.h a_t.cpp a_t.h yelt_report.rpt"},
+    };
+    for (const auto& row : cases) {
+        const TemporaryFolder folder(
+            {{"a.v", "module a; endmodule\nmodule b; endmodule\nmodule c(output [3:0] y); " + row.body +
+                         " endmodule\nmodule t; wire [3:0] w; a x(); b y(); c z(w); endmodule\n"},
+             {row.blocked + "/x", ""}});
+        const Outcome outcome = folder.RunYelt({"-m", "t", "./a.v"});
+        EXPECT_EQ(outcome.status, 1) << row.name;
+        EXPECT_THAT(outcome.console, EndsWith(" Generating SystemC...\n" + row.console)) << row.name;
+        EXPECT_EQ(NamesOf(outcome.files), row.files) << row.name;
+        EXPECT_EQ(banner + outcome.files.at("yelt_report.rpt"), outcome.console) << row.name;
+    }
+}
+
 // What reaches a terminal can not command it.
 TEST(Console, ShowsAStrayControlCharacterAsAnEscape) {
     const struct {

@@ -274,20 +274,11 @@ bool OutputFile::Close() {
     return false;
 }
 
-// The name may have been read since the file was begun, as an included file. A name that nothing had taken leads to
-// no input, and an unnamed file takes it at once.
+// The name may have been read since the file was begun, as an included file.
 bool OutputFile::Finish() {
     if (descriptor == noFile) return false;
     const bool isWritten = Flush();
-    if (newPath.empty()) {
-        // Closing may tell of a write that failed, as on a network file system, and the file stays open to be named.
-        const int unnamed = isWritten ? dup(descriptor) : noFile;
-        const bool isClosed = close(std::exchange(descriptor, noFile)) == 0;
-        if (unnamed == noFile) return false;
-        const bool isNamed = isClosed && (LinkUnnamed(unnamed, path) || Replace(unnamed, errno == EEXIST));
-        close(unnamed);
-        return isNamed;
-    }
+    if (newPath.empty() && isWritten) return Name();
     if (close(std::exchange(descriptor, noFile)) == 0 && isWritten && !IsInputFile(path) &&
         MoveUnfinished(record, path))
         return true;
@@ -295,15 +286,24 @@ bool OutputFile::Finish() {
     return false;
 }
 
-// The complete file gets a name of its own beside the taken one, and then takes that one.
-bool OutputFile::Replace(int unnamed, bool canLink) {
-    if (IsInputFile(path)) return false;
+// A name that nothing had taken leads to no input, and the unnamed file takes it at once. Closing may yet tell of a
+// write that failed, as on a network file system. A taken name is replaced by a file of another name beside it.
+bool OutputFile::Name() {
+    if (LinkUnnamed(descriptor, path)) {
+        if (close(std::exchange(descriptor, noFile)) == 0) return true;
+        unlink(path.c_str());
+        return false;
+    }
+    const bool canLink = errno == EEXIST;
     bool isBegun = false;
-    do {
-        newPath = NewFileName(path);
-        isBegun = canLink ? LinkUnfinished(unnamed, newPath, record) : CopyUnfinished(unnamed, newPath, record);
-    } while (!isBegun && errno == EEXIST);
-    if (isBegun && MoveUnfinished(record, path)) return true;
+    if (!IsInputFile(path)) {
+        do {
+            newPath = NewFileName(path);
+            isBegun =
+                canLink ? LinkUnfinished(descriptor, newPath, record) : CopyUnfinished(descriptor, newPath, record);
+        } while (!isBegun && errno == EEXIST);
+    }
+    if (close(std::exchange(descriptor, noFile)) == 0 && isBegun && MoveUnfinished(record, path)) return true;
     RemoveUnfinished(record);
     return false;
 }

@@ -43,7 +43,7 @@ public:
 
 private:
     bool Flush();
-    bool Replace(int unnamed, bool canLink);
+    bool Name();
     void Discard();
 
     std::string path;
