@@ -126,17 +126,26 @@ void VIRCodeGen_ModuleInstantiation::CheckOrderedConnections() const {
 
 void VIRCodeGen_ModuleInstantiation::CheckNamedConnections() const {
     if (!instantiatedModule->GetListOfPorts()) Report(message::connectionCount, GetLocation());
-    // A name given n times before is reported n times.
+    // A name given n times before is reported n times. Most instances connect a few ports, whose earlier names a
+    // scan counts with less work than a hash map.
+    const VIR_List<VIR_PortDeclaration>& connections = *GetNamedPortConnections();
+    const bool isShort = connections.GetSize() <= 32;
     std::unordered_map<std::string_view, int> earlier;
-    for (const VIR_PortDeclaration* connection : *GetNamedPortConnections()) {
+    for (std::size_t index = 0; index < connections.GetSize(); ++index) {
+        const VIR_PortDeclaration* connection = connections.GetItem(index);
         const VIR_Identifier& portName = *connection->GetNameNode();
         VIR_Expression* actual = connection->GetPortExp();
         CheckOnce(actual);
         const VIR_Declaration* port = instantiatedModule->FindPort(portName);
         if (!port) ReportAtName(message::portNotFound, *connection);
-        for (int repeat = earlier[portName.GetNameText()]++; repeat > 0; --repeat) {
-            ReportAtName(message::portRepeated, *connection);
+        int repeats = 0;
+        if (isShort) {
+            for (std::size_t before = 0; before < index; ++before)
+                repeats += connections.GetItem(before)->GetNameNode()->GetNameText() == portName.GetNameText();
+        } else {
+            repeats = earlier[portName.GetNameText()]++;
         }
+        for (; repeats > 0; --repeats) ReportAtName(message::portRepeated, *connection);
         if (actual) CheckDirection(port, *actual, portName.GetLocation());
     }
 }

@@ -1,5 +1,7 @@
 #include "classes/systemc/names.h"
 
+#include <array>
+
 #include "classes/systemc/reserved_names.h"
 
 namespace yelt {
@@ -64,6 +66,16 @@ bool IsNeededByModels(std::string_view name) {
 }
 
 bool IsUsable(const std::string& name) { return !IsNeededByModels(name) && !IsReservedWord(name); }
+
+// Whether the name followed by an underscore is reserved. Most names are asked for once, and their suffixed
+// spelling need not take a string of its own.
+bool IsReservedWithSuffix(const std::string& name) {
+    std::array<char, 64> text;
+    if (name.size() >= text.size()) return IsReservedWord(name + '_');
+    name.copy(text.data(), name.size());
+    text[name.size()] = '_';
+    return IsReservedWord(std::string_view(text.data(), name.size() + 1));
+}
 
 // In sc_main, which declares the top module's object, its arguments hide a class of their name. A class may be called
 // main: only a function or a variable of that name clashes with the program's entry.
@@ -166,7 +178,7 @@ void NameMembers(VIR_UDPDeclaration& primitive) {
 
 std::string NameSpace::Fresh(std::string wanted) {
     // No suffix frees the names that C++ keeps for its implementation, and no name begins with a digit.
-    if (IsReservedWord(wanted + '_') || (wanted[0] >= '0' && wanted[0] <= '9')) wanted.insert(0, "v");
+    if (IsReservedWithSuffix(wanted) || (wanted[0] >= '0' && wanted[0] <= '9')) wanted.insert(0, "v");
     if (IsUsable(wanted) && Claim(wanted)) return wanted;
     for (int& suffix = lastSuffix[wanted];;) {
         std::string name = ++suffix == 1 ? wanted + '_' : Join(wanted, '_', suffix);
