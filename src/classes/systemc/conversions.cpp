@@ -227,10 +227,7 @@ Value Atom(std::string text, Form form, const DataType& type) {
 
 Value ReadStored(std::string text, const Storage& storage, Opening opening) {
     const DataType& type = storage.type;
-    const auto opened = [opening](Value value) {
-        value.opening = opening;
-        return value;
-    };
+    Form form = Form::Int;
     switch (storage.holder) {
         case Holder::Bool:
             if (type.isSigned) {
@@ -238,12 +235,17 @@ Value ReadStored(std::string text, const Storage& storage, Opening opening) {
                 negated.opening = Opening::Parenthesis;
                 return negated;
             }
-            return opened(Atom(std::move(text), Form::Bool, type));
-        case Holder::Int: return opened(Atom(std::move(text), Form::Int, type));
-        case Holder::Double: return opened(Atom(std::move(text), Form::Real, type));
-        case Holder::Narrow: return opened(Atom(std::move(text), type.isSigned ? Form::ScInt : Form::ScUint, type));
-        case Holder::Wide: return opened(Atom(std::move(text), Form::ScBig, type));
-        case Holder::Flexible: return AsObject(opened({std::move(text)}), type);
+            form = Form::Bool;
+            break;
+        case Holder::Int: break;
+        case Holder::Double: form = Form::Real; break;
+        case Holder::Narrow: form = type.isSigned ? Form::ScInt : Form::ScUint; break;
+        case Holder::Wide: form = Form::ScBig; break;
+        case Holder::Flexible: {
+            Value plain{std::move(text)};
+            plain.opening = opening;
+            return AsObject(plain, type);
+        }
         case Holder::Logic: return ReadStored(Join("yelt::known(", text, ')'), {type, Holder::Bool}, Opening::Runtime);
         case Holder::LogicVector: {
             Value bits =
@@ -253,7 +255,9 @@ Value ReadStored(std::string text, const Storage& storage, Opening opening) {
         case Holder::String:
         case Holder::Event: return Refusal("An event has no value!");
     }
-    return {};
+    Value value = Atom(std::move(text), form, type);
+    value.opening = opening;
+    return value;
 }
 
 std::string Enclosed(const Value& value) {

@@ -321,13 +321,11 @@ Opening Reference::ReadOpening(const Cell& cell) const {
 
 Value Reference::Read() const {
     if (const std::string_view problem = GetProblem(); !problem.empty()) return Refusal(problem);
-    Value whole;
-    if (parameterValue) {
-        whole = *parameterValue;
-    } else {
+    const auto readCell = [this] {
         const Cell cell = GetCell();
-        whole = ReadStored(ReadText(cell), storage, ReadOpening(cell));
-    }
+        return ReadStored(ReadText(cell), storage, ReadOpening(cell));
+    };
+    Value whole = parameterValue ? *parameterValue : readCell();
     return SelectsBits() ? SelectBits(std::move(whole), storage.type, GetBits()) : whole;
 }
 
