@@ -189,8 +189,7 @@ void VIR2SystemC_Expression::EmitDeclarations(Output& out, EmitMode mode, int, N
         case EmitMode::MarkPass:
             return ForEachReference(self, [](VIR_IdExpression& name) { MarkSignal(DeclarationOf(name)); });
         case EmitMode::CollectSensitivity:
-            return ForEachReference(self,
-                                    [&](VIR_IdExpression& name) { CollectSensitivity(out, Reference(name), names); });
+            return ForEachReference(self, [&](VIR_IdExpression& name) { CollectSensitivity(out, name, names); });
         case EmitMode::ArgumentType:
         case EmitMode::DeclareLocal:
         case EmitMode::DeclareMember:

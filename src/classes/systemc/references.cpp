@@ -360,6 +360,19 @@ void CollectSensitivity(Output& out, const Reference& reference, NameList& seen)
     if (seen.Add(item)) out.Add(" << ", item);
 }
 
+void CollectSensitivity(Output& out, const VIR_IdExpression& name, NameList& seen) {
+    // A signal of this module that is no array is watched whole, whichever of its bits are read, which needs no
+    // Reference to be known, unless the select has no translation.
+    const VIR_Declaration* declaration = DeclarationOf(name);
+    if (!declaration || name.GetNext() || !declaration->IsSignal() || declaration->IsArray())
+        return CollectSensitivity(out, Reference(name), seen);
+    const std::size_t selects = SizeOf(IndexesOf(name)) + (Is<VIR_IdVectored>(&name) ? 1 : 0);
+    if (selects > 1 || (selects == 1 && declaration->GetShape()->type.isReal))
+        return CollectSensitivity(out, Reference(name), seen);
+    const std::string& item = declaration->GetStorageName();
+    if (seen.Add(item)) out.Add(" << ", item);
+}
+
 std::string ChangeEventText(const Reference& reference) {
     if (!reference.declaration) return {};
     if (reference.storage.holder == Holder::Event) return reference.GetCell().text;
@@ -387,7 +400,17 @@ Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int mo
     return isNumber(upper) && isNumber(lower) ? Width::Of(known) : Span(*high, *low, known, known);
 }
 
-DataType VIR2SystemC_IdExpression::GetType() const { return Reference(Cast<VIR_IdExpression>(*this)).GetType(); }
+DataType VIR2SystemC_IdExpression::GetType() const {
+    const auto& self = Cast<VIR_IdExpression>(*this);
+    // Most names are of a declaration of this module that is no array, or a bit of one, whose type needs no Reference.
+    const VIR_Declaration* declaration = DeclarationOf(self);
+    if (declaration && !self.GetNext() && !declaration->IsArray()) {
+        if (IsExactly<VIR_IdExpression>(&self)) return declaration->GetShape()->type;
+        // One index is a bit, and more are a select that has no translation: either is a single bit.
+        if (IsExactly<VIR_IdIndexed>(&self) && SizeOf(IndexesOf(self)) != 0) return Unsigned(1);
+    }
+    return Reference(self).GetType();
+}
 
 Value VIR2SystemC_IdExpression::GetValue(const DataType& context) const {
     const Reference reference(Cast<VIR_IdExpression>(*this));

@@ -94,6 +94,7 @@ BitRange BitsAt(const Width& low, const Width& width);
 
 // " << signal", unless it is in the list.
 void CollectSensitivity(Output& out, const Reference& reference, NameList& seen);
+void CollectSensitivity(Output& out, const VIR_IdExpression& name, NameList& seen);
 // The event of any change in the signal or memory, or nothing for a constant.
 std::string ChangeEventText(const Reference& reference);
 

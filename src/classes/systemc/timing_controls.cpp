@@ -154,7 +154,7 @@ void VIR2SystemC_EventControl::EmitDeclarations(Output& out, EmitMode mode, int 
     } else if (GetEvExp()) {
         GetEvExp()->EmitDeclarations(out, mode, indent, names);
     }
-    for (const ImplicitRead& read : implicitReads) CollectSensitivity(out, Reference(*read.name), names);
+    for (const ImplicitRead& read : implicitReads) CollectSensitivity(out, *read.name, names);
 }
 
 void VIR2SystemC_EventControl::CollectEvents(NameList& events) const {
