@@ -170,7 +170,7 @@ void DataFlow::Write(VIR_Expression& target, Access::Kind kind, VIR& origin, boo
     ForEachTarget(target, [&](VIR_IdExpression& name) {
         VIR_Declaration* variable = DeclarationOf(name);
         if (!variable || Is<VIR_ParameterDeclaration>(variable)) return;
-        const bool isPart = SelectsBits(name) && Reference(name).WritesPart();
+        const bool isPart = WritesPart(name);
         Usage& usage = variable->usage;
         usage.isWrittenInParts |= isPart;
         usage.outlivesCopies |= routine || variable->localTo || name.GetNext();

@@ -353,7 +353,7 @@ void NoteDriver(VIR_Expression& target, bool hasUnusualStrength) {
         if (!net || !net->IsNet()) return;
         ++net->usage.drivers;
         net->usage.hasUnusualStrength |= hasUnusualStrength;
-        net->usage.isDrivenWhole |= !net->IsArray() && !(SelectsBits(name) && Reference(name).WritesPart());
+        net->usage.isDrivenWhole |= !net->IsArray() && !WritesPart(name);
     });
 }
 
@@ -370,7 +370,7 @@ void NoteNetWriter(VIR_Expression& target, const VIR& writer) {
         VIR_Declaration* net = DeclarationOf(name);
         if (!net) return;
         net->usage.writers.Note(&writer);
-        net->usage.isWrittenInParts |= SelectsBits(name) && Reference(name).WritesPart();
+        net->usage.isWrittenInParts |= WritesPart(name);
     });
 }
 

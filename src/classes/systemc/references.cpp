@@ -131,6 +131,16 @@ bool SelectsBits(const VIR_IdExpression& name) {
     return Is<VIR_IdVectored>(&last) || (declaration && SizeOf(IndexesOf(last)) > declaration->GetDimensionCount());
 }
 
+bool WritesPart(const VIR_IdExpression& name) {
+    if (!SelectsBits(name)) return false;
+    // A bit of a declaration of this module that is no array is a part, unless it is of a real, which has no bits.
+    const VIR_Declaration* declaration = DeclarationOf(name);
+    if (declaration && !name.GetNext() && !declaration->IsArray() && IsExactly<VIR_IdIndexed>(&name) &&
+        SizeOf(IndexesOf(name)) == 1)
+        return !declaration->GetShape()->type.isReal;
+    return Reference(name).WritesPart();
+}
+
 void MarkSignal(VIR_Declaration* declaration) {
     // An argument does not change while its task waits.
     if (Is<VIR_VariableDeclaration>(declaration) && !declaration->isAutomatic) declaration->markFlag = true;

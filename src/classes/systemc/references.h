@@ -15,6 +15,8 @@ VIR_Declaration* DeclarationOf(const VIR_Expression& expression);
 // Whether it selects bits, and not only a word.
 bool SelectsBits(const VIR_IdExpression& name);
 void MarkSignal(VIR_Declaration* declaration);
+// Whether a write through the name leaves other bits of its cell as they are.
+bool WritesPart(const VIR_IdExpression& name);
 
 // Some bits of a vector, by their SystemC positions.
 struct BitRange {
