@@ -5,15 +5,23 @@ namespace yelt {
 void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces) {
     std::size_t size = text.size();
     for (const std::string_view piece : pieces) size += piece.size();
-    // A piece may lie in the text itself, so the old characters stay until all are copied.
-    if (size > text.capacity()) {
+    // A piece may lie in the text itself, so the old characters stay until all are copied. An empty text has none.
+    if (size > text.capacity() && !text.empty()) {
         std::string grown;
         grown.reserve(std::max(size, 2 * text.capacity()));
         grown = std::string_view(text);
         for (const std::string_view piece : pieces) grown += piece;
         return text.swap(grown);
     }
-    for (const std::string_view piece : pieces) text += piece;
+    if (size > text.capacity()) text.reserve(size);
+    for (const std::string_view piece : pieces) {
+        // Most pieces are single characters, which need no call.
+        if (piece.size() == 1) {
+            text.push_back(piece.front());
+        } else {
+            text.append(piece);
+        }
+    }
 }
 
 }  // namespace yelt
