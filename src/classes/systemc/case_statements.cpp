@@ -26,14 +26,17 @@ Value ExactIn(const VIR_Expression& expression, const DataType& context) {
     return ForEitherSign(context, [&](const DataType& type) { return Exact(ValueIn(expression, type), type); });
 }
 
-// Whether no label can be found equal to another, or none with an unknown value.
-bool AreDistinct(const VIRBase_CaseStatement& selection, const DataType& context, bool allowsUnknown) {
+// Whether no label can be found equal to another, or none with an unknown value. Where it is given `labels`, it
+// leaves the value of each label there, in their order, so that the switch need not compute them again.
+bool AreDistinct(const VIRBase_CaseStatement& selection, const DataType& context, bool allowsUnknown,
+                 std::vector<Value>* labels = nullptr) {
     std::set<Integer> values;
     bool areDistinct = true;
     ForEachLabel(selection, [&](const VIR_Expression& label) {
         if (!areDistinct || !IsConstant(label) || HasFourStates(label)) return void(areDistinct = false);
-        const Value value = ExactIn(label, context);
+        Value value = ExactIn(label, context);
         areDistinct = value.isConstexpr && (value.known ? values.insert(*value.known).second : allowsUnknown);
+        if (labels) labels->push_back(std::move(value));
     });
     return areDistinct;
 }
@@ -150,16 +153,18 @@ void EmitTests(Output& out, const VIR_CaseStatement& selection, const DataType& 
     out.Line(indent, "// ", Keyword(selection.GetCtype()), " end");
 }
 
-void EmitSwitch(Output& out, const VIR_CaseStatement& selection, const DataType& type, int indent, NameList& names) {
+// `labels` are the values of all labels in `type`, in their order.
+void EmitSwitch(Output& out, const VIR_CaseStatement& selection, const DataType& type, const std::vector<Value>& labels,
+                int indent, NameList& names) {
     Value selector = ExactIn(*selection.GetSelector(), type);
+    auto value = labels.begin();
     bool holdsEveryLabel = Carrier(selector.form) != Form::Mixed || selector.form == Form::Concatenation;
     Output items;
     for (const VIR_CaseItem* item : Each(selection.GetItems())) {
         if (!item->GetExps()) items.Line(indent + 1, "default :");
-        for (const VIR_Expression* label : Each(item->GetExps())) {
-            const Value value = ExactIn(*label, type);
-            holdsEveryLabel = holdsEveryLabel && Fits(value.range, RangeOf(Carrier(selector.form)));
-            items.Line(indent + 1, "case ", value.text, " : ");
+        for (std::size_t count = SizeOf(item->GetExps()); count > 0; --count, ++value) {
+            holdsEveryLabel = holdsEveryLabel && Fits(value->range, RangeOf(Carrier(selector.form)));
+            items.Line(indent + 1, "case ", value->text, " : ");
         }
         EmitItemBody(items, *item, indent + 1, names);
     }
@@ -181,8 +186,9 @@ void VIR2SystemC_CaseStatement::EmitStatement(Output& out, int indent, NameList&
     const DataType type = CommonType(self);
     const bool suitsSwitch = GetCtype() == VR_NORMAL_CASE && !type.isReal && type.width.IsNarrow() &&
                              type.signedIf.empty() && !HasFourStates(*GetSelector());
-    if (suitsSwitch && !hasEqualLabels && AreDistinct(self, type, GetEnclosingModule()->isTemplate))
-        return EmitSwitch(out, self, type, indent, names);
+    std::vector<Value> labels;
+    if (suitsSwitch && !hasEqualLabels && AreDistinct(self, type, GetEnclosingModule()->isTemplate, &labels))
+        return EmitSwitch(out, self, type, labels, indent, names);
     EmitTests(out, self, type, indent, names);
 }
 

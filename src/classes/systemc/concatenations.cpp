@@ -74,8 +74,9 @@ std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
         while (index + copies < size && list->GetItem(index + copies) == &expression) ++copies;
         index += copies;
         const auto* replication = As<VIR_Concatenation>(&expression);
-        Element element{&expression, expression.GetType(),
-                        replication && replication->MayBeEmpty() ? replication->GetPart() : OwnValue(expression)};
+        const DataType type = expression.GetType();
+        Element element{&expression, type,
+                        replication && replication->MayBeEmpty() ? replication->GetPart() : OwnValue(expression, type)};
         if (element.type.width.Is(0)) continue;
         if (element.type.isReal) element.value = Refusal("Concatenation can not hold a real value!");
         // Only a node with several owners can be a copy.

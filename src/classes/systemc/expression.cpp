@@ -300,6 +300,12 @@ Value OwnValue(const VIR_Expression& expression) {
                          [&](const DataType& type) { return Exact(expression.GetValue(type), type); });
 }
 
+Value OwnValue(const VIR_Expression& expression, const DataType& own) {
+    const Evaluation evaluation(expression);
+    if (evaluation.IsAbandoned()) return Literal(1);
+    return ForEitherSign(own, [&](const DataType& type) { return Exact(expression.GetValue(type), type); });
+}
+
 Value ValueFor(const VIR_Expression& expression, const DataType& type, const DataType& target) {
     const Evaluation evaluation(expression);
     if (evaluation.IsAbandoned()) return Literal(1);

@@ -29,6 +29,8 @@ bool IsPlaceholder(const VIR_Expression* expression);
 Value ValueIn(const VIR_Expression& expression, const DataType& context);
 // The exact value at the expression's own width and sign.
 Value OwnValue(const VIR_Expression& expression);
+// The same, where that type is known already.
+Value OwnValue(const VIR_Expression& expression, const DataType& own);
 // The value for a target of that type, of an expression that is or lies in a branch of one of type `type`.
 Value ValueFor(const VIR_Expression& expression, const DataType& type, const DataType& target);
 Value TruthOf(const VIR_Expression& expression);
