@@ -37,7 +37,10 @@ class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
 public:
     // The declared ranges, in terms of the parameters as they are bound now.
     std::shared_ptr<const Shape> GetShape() const;
-    void ForgetShape() { shape.reset(); }
+    void ForgetShape() {
+        shape.reset();
+        holderShape = nullptr;
+    }
     Storage GetStorage() const;
     // As GetStorage, for the shape that GetShape gives now.
     Storage StorageOf(const Shape& shape) const;
@@ -83,6 +86,17 @@ private:
     mutable bool isBeingMeasured = false;
     std::vector<Extremes> spans;  // msb - lsb of the bits, then of each dimension
     mutable std::shared_ptr<const Shape> shape;
+    // The holder of the storage for the kept shape, found with these flags.
+    struct HolderFlags {
+        bool isFourState = false;
+        bool isStringValued = false;
+        bool operator==(const HolderFlags& other) const {
+            return isFourState == other.isFourState && isStringValued == other.isStringValued;
+        }
+    };
+    mutable const Shape* holderShape = nullptr;
+    mutable HolderFlags holderFlags;
+    mutable Holder keptHolder = Holder::Bool;
 };
 
 class VIR_Declaration : public Abstract<VIR_Declaration, VIR2SystemC_Declaration> {};

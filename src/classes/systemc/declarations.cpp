@@ -130,13 +130,21 @@ std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
 
 Storage VIR2SystemC_Declaration::GetStorage() const { return StorageOf(*GetShape()); }
 
-Storage VIR2SystemC_Declaration::StorageOf(const Shape& shape) const {
+Storage VIR2SystemC_Declaration::StorageOf(const Shape& of) const {
+    // Every reference asks, and the holder of the kept shape changes only with the flags.
+    const HolderFlags flags{isFourState, isStringValued};
+    if (&of == holderShape && flags == holderFlags) return {of.type, keptHolder};
     const VariableType keyword =
         Is<VIR_NetDeclaration>(this) ? VR_NONE_VARIABLE : WrittenType(Cast<VIR_Declaration>(*this)).keyword;
-    Storage storage = StorageFor(shape.type, isFourState);
+    Storage storage = StorageFor(of.type, isFourState);
     if (keyword == VR_EVENT_VARIABLE) storage.holder = Holder::Event;
     if (keyword == VR_INTEGER_VARIABLE && !isFourState) storage.holder = Holder::Int;
     if (isStringValued) storage.holder = Holder::String;
+    if (&of == shape.get()) {
+        holderShape = &of;
+        holderFlags = flags;
+        keptHolder = storage.holder;
+    }
     return storage;
 }
 
