@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace yelt {
 namespace {
@@ -193,7 +194,9 @@ std::string DecimalText(Integer value) {
     return {digits.data(), std::to_chars(first, digits.data() + digits.size(), magnitude).ptr};
 }
 
-Value Literal(Integer value) {
+namespace {
+
+Value SpelledLiteral(Integer value) {
     Value literal{DecimalText(value), Form::Int64, RangeOf(value)};
     if (value == std::numeric_limits<std::int64_t>::min()) {
         literal.text = "int64(0x8000000000000000)";
@@ -208,6 +211,21 @@ Value Literal(Integer value) {
     literal.isPrefixed = value < 0;
     literal.known = value;
     return literal;
+}
+
+}  // namespace
+
+Value Literal(Integer value) {
+    // Bounds, positions and counts are mostly small numbers, and a copy costs less than spelling one.
+    constexpr int smallest = -1;
+    constexpr int count = 130;
+    static const std::vector<Value> small = [] {
+        std::vector<Value> literals;
+        for (int number = smallest; number < smallest + count; ++number) literals.push_back(SpelledLiteral(number));
+        return literals;
+    }();
+    if (value >= smallest && value < smallest + count) return small[static_cast<std::size_t>(value - smallest)];
+    return SpelledLiteral(value);
 }
 
 Value Refusal(std::string_view reason) { return Refusal(Width::Refused(reason)); }
