@@ -491,10 +491,16 @@ public:
     DataType GetType() const override;
     Value GetValue(const DataType& context) const override;
 
+    // The loop whose counter it reads, if the body never writes that. Few references have one, so it is kept aside.
+    const VIR_ForLoopStatement* GetCountedBy() const;
+    void SetCountedBy(const VIR_ForLoopStatement* loop);
+
     bool seesBlockingWrites = false;  // at once, as a statement does
     bool isPrintedAsText = false;
     bool leavesRange = false;  // a constant select that some instance puts outside the declared range
-    const VIR_ForLoopStatement* countedBy = nullptr;  // the loop whose counter it reads, if the body never writes that
+
+private:
+    bool isCounted = false;
 };
 
 class VIR_IdExpression : public Concrete<VIR_IdExpression, VIR2SystemC_IdExpression> {};

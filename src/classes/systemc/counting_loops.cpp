@@ -1,12 +1,16 @@
 #include "classes/systemc/counting_loops.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "classes/systemc/expression.h"
 #include "classes/systemc/references.h"
 
 namespace yelt {
 namespace {
+
+// A reference that takes the address of one that is gone finds no stale loop here, for it is not counted.
+std::unordered_map<const VIR2SystemC_IdExpression*, const VIR_ForLoopStatement*> countingLoops;
 
 const VIR_Declaration* WholeVariable(const VIR_Expression& expression) {
     return AsPlainName(&expression) ? DeclarationOf(expression) : nullptr;
@@ -34,6 +38,19 @@ std::pair<Integer, Integer> BoundsOf(const VIR_Expression& constant) {
 
 }  // namespace
 
+const VIR_ForLoopStatement* VIR2SystemC_IdExpression::GetCountedBy() const {
+    return isCounted ? countingLoops.at(this) : nullptr;
+}
+
+void VIR2SystemC_IdExpression::SetCountedBy(const VIR_ForLoopStatement* loop) {
+    isCounted = loop != nullptr;
+    if (isCounted) {
+        countingLoops[this] = loop;
+    } else {
+        countingLoops.erase(this);
+    }
+}
+
 const VIR_Declaration* CounterOf(const VIR_ForLoopStatement& loop) {
     const VIR_Declaration* counter = WholeVariable(*loop.GetInit()->GetLval());
     const auto* test = As<VIR_BinaryExpression>(loop.GetCondition());
@@ -53,11 +70,11 @@ const VIR_Declaration* CounterOf(const VIR_ForLoopStatement& loop) {
 
 bool IsCounter(const VIR_Expression& expression) {
     const auto* name = As<VIR_IdExpression>(&expression);
-    if (!name || !name->countedBy || !WholeVariable(*name)) return false;
+    if (!name || !name->GetCountedBy() || !WholeVariable(*name)) return false;
     const VIR_Declaration& counter = *DeclarationOf(*name);
     if (counter.GetStorage().holder != Holder::Int || counter.IsSignal()) return false;
     // What writes the locals of a routine is not traced beyond the routine.
-    return counter.localTo ? !counter.IsPromoted() : !(name->countedBy->waits && counter.usage.writers.areMany);
+    return counter.localTo ? !counter.IsPromoted() : !(name->GetCountedBy()->waits && counter.usage.writers.areMany);
 }
 
 std::optional<ValueRange> CountRange(const VIR_ForLoopStatement& loop) {
@@ -79,13 +96,13 @@ std::optional<ValueRange> CountRange(const VIR_ForLoopStatement& loop) {
 
 bool IsCountingStep(const VIR_BinaryExpression& step) {
     const auto* counter = As<VIR_IdExpression>(step.GetLeft());
-    if (!counter || !counter->countedBy || counter->countedBy->GetIter()->GetExp() != &step) return false;
-    return IsCounter(*counter) && CountRange(*counter->countedBy);
+    if (!counter || !counter->GetCountedBy() || counter->GetCountedBy()->GetIter()->GetExp() != &step) return false;
+    return IsCounter(*counter) && CountRange(*counter->GetCountedBy());
 }
 
 bool CountsWithin(const VIR_Expression& index, const Axis& axis) {
     if (!IsCounter(index) || !axis.origin.known || axis.isReversed) return false;
-    const VIR_ForLoopStatement& loop = *Cast<VIR_IdExpression>(index).countedBy;
+    const VIR_ForLoopStatement& loop = *Cast<VIR_IdExpression>(index).GetCountedBy();
     if (!Rises(loop)) return false;
     if (SmallNumber(*loop.GetInit()->GetExp()) < *axis.origin.known) return false;
     const auto& test = Cast<VIR_BinaryExpression>(*loop.GetCondition());

@@ -366,7 +366,8 @@ void DataFlow::WalkForLoop(VIR_ForLoopStatement& loop) {
     });
     for (auto step = steps.begin() + firstStep; step != steps.end(); ++step) {
         auto* name = step->access.variable == counter ? As<VIR_IdExpression>(step->origin) : nullptr;
-        if (name && (!name->countedBy || name->countedBy == &loop)) name->countedBy = isDisturbed ? nullptr : &loop;
+        if (name && (!name->GetCountedBy() || name->GetCountedBy() == &loop))
+            name->SetCountedBy(isDisturbed ? nullptr : &loop);
     }
 }
 

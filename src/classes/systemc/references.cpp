@@ -424,9 +424,9 @@ DataType VIR2SystemC_IdExpression::GetType() const {
 
 Value VIR2SystemC_IdExpression::GetValue(const DataType& context) const {
     const Reference reference(Cast<VIR_IdExpression>(*this));
-    if (countedBy && IsCounter(Cast<VIR_IdExpression>(*this))) {
+    if (GetCountedBy() && IsCounter(Cast<VIR_IdExpression>(*this))) {
         Value count = reference.Read();
-        count.range = CountRange(*countedBy).value_or(ValueRange{31, true});
+        count.range = CountRange(*GetCountedBy()).value_or(ValueRange{31, true});
         return Extend(std::move(count), reference.storage.type, context);
     }
     // A select is unsigned and needs no extension.
