@@ -58,8 +58,6 @@ public:
     void BeginObject(NodeKind, int, int) override { ++depth; }
     void EndObject(NodeKind) override { --depth; }
     void WriteObjectRef(int) override {}
-    void BeginClass(std::string_view) override {}
-    void EndClass() override {}
     void EndParam() override {}
 
 private:

@@ -32,8 +32,6 @@ private:
     void BeginObject(NodeKind, int, int) override { ++depth; }
     void EndObject(NodeKind) override { --depth; }
     void WriteObjectRef(int) override {}
-    void BeginClass(std::string_view) override {}
-    void EndClass() override {}
     void EndParam() override {}
 
     std::map<std::string, std::string> values;

@@ -255,6 +255,18 @@ TEST(RunFiles, AFailedWriteLeavesTheOldFileAndItsLink) {
     EXPECT_EQ(LeftOver(folder.ReadAll()), "");
 }
 
+// The next file is under way when one is closed, and it must not take its name after the first one has failed.
+TEST(RunFiles, AnXMLFileThatCanNotBeCreatedEndsTheExport) {
+    const TemporaryFolder folder(
+        {{"a.v", "module m; wire a; endmodule module n; wire b; endmodule module o; endmodule\n"},
+         {"MOD_n.xml/x", ""}});
+    const Outcome outcome = folder.RunYelt({"-x", "./a.v"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.console, EndsWith("Error Error: Can not create ./MOD_n.xml\n1 Error(s), found.\n"));
+    EXPECT_EQ(NamesOf(outcome.files), "MOD_m.xml yelt_report.rpt");
+    EXPECT_EQ(LeftOver(outcome.files), "");
+}
+
 // The report takes its name only at the end, when every file that the design reads is known.
 TEST(RunFiles, TheReportNeverReplacesAFileThatTheDesignReads) {
     const TemporaryFolder folder({{"a.v", "`include \"yelt_report.rpt\"\n"}, {"yelt_report.rpt", moduleM}});

@@ -1,6 +1,9 @@
 // The enumerations of node fields. The XML export prints their members as they are spelled here.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,10 +47,31 @@ enum class ValueType : std::uint8_t {
     Node
 };
 
-#define YELT_ENUMERATION(Name, ...)                                   \
-    enum Name : std::uint8_t { __VA_ARGS__ };                         \
-    constexpr ValueType ValueTypeOf(Name) { return ValueType::Name; } \
-    constexpr std::string_view MemberList(Name) { return #__VA_ARGS__; }
+constexpr std::size_t CountMembers(std::string_view list) {
+    std::size_t count = 1;
+    for (const char character : list) count += character == ',' ? 1 : 0;
+    return count;
+}
+
+// The names in a list that the preprocessor has spelled as "A, B, C".
+template <std::size_t count>
+constexpr std::array<std::string_view, count> SplitMembers(std::string_view list) {
+    std::array<std::string_view, count> names{};
+    for (std::string_view& name : names) {
+        const std::size_t end = std::min(list.find(','), list.size());
+        name = list.substr(0, end);
+        list.remove_prefix(std::min(end + 2, list.size()));
+    }
+    return names;
+}
+
+#define YELT_ENUMERATION(Name, ...)                                                             \
+    enum Name : std::uint8_t { __VA_ARGS__ };                                                   \
+    constexpr ValueType ValueTypeOf(Name) { return ValueType::Name; }                           \
+    inline constexpr auto Name##Names = SplitMembers<CountMembers(#__VA_ARGS__)>(#__VA_ARGS__); \
+    constexpr std::string_view MemberName(Name member) {                                        \
+        return member < Name##Names.size() ? Name##Names[member] : std::string_view();          \
+    }
 
 YELT_ENUMERATION(NumberBase, VR_DECIMAL_BASE, VR_BINARY_BASE, VR_OCTAL_BASE, VR_HEX_BASE)
 

@@ -11,19 +11,20 @@
 
 namespace yelt {
 
-// A member of an enumeration, and the comma-separated names of all its members.
+// A member of an enumeration, and its name.
 struct Enumerator {
     int value = 0;
-    std::string_view memberList;
+    std::string_view name;
 };
 
 // The value of a field on its way to or from a file. An absent text or child is the first alternative.
 using ParamValue =
     std::variant<std::monostate, bool, int, std::int64_t, double, std::string, NodeKind, Enumerator, Ref<VIR>>;
 
-void BeginLayer(FileBuffer& buffer, NodeKind kind);
-void EndLayer(FileBuffer& buffer);
-void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type, ParamValue value);
+// The value of a field on its way to a file, read in place. An absent text or child is the first alternative.
+using FieldView = std::variant<std::monostate, bool, int, std::string_view, NodeKind, Enumerator, VIR*>;
+
+void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type, FieldView value);
 ParamValue ReadField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type);
 
 // How each type of field travels. `Stored` is its alternative of ParamValue.
@@ -31,15 +32,15 @@ template <class Value, class = void>
 struct FieldTraits {
     static constexpr ValueType type = ValueType::None;
     using Stored = std::monostate;
-    static ParamValue Pack(const Value&) { return {}; }
+    static FieldView View(const Value&) { return {}; }
     static Value Unpack(Stored) { return {}; }
 };
 
-template <class Value, class StoredAs, ValueType code>
+template <class Value, class StoredAs, ValueType code, class ViewedAs = StoredAs>
 struct PlainFieldTraits {
     static constexpr ValueType type = code;
     using Stored = StoredAs;
-    static ParamValue Pack(const Value& value) { return value; }
+    static FieldView View(const Value& value) { return FieldView(std::in_place_type<ViewedAs>, value); }
     static Value Unpack(const Stored& stored) { return stored; }
 };
 
@@ -50,18 +51,20 @@ template <>
 struct FieldTraits<int> : PlainFieldTraits<int, int, ValueType::Int> {};
 
 template <>
-struct FieldTraits<std::string> : PlainFieldTraits<std::string, std::string, ValueType::String> {};
+struct FieldTraits<std::string> : PlainFieldTraits<std::string, std::string, ValueType::String, std::string_view> {};
 
 template <>
 struct FieldTraits<std::optional<std::string>> : FieldTraits<std::string> {
-    static ParamValue Pack(const std::optional<std::string>& text) { return text ? ParamValue(*text) : ParamValue(); }
+    static FieldView View(const std::optional<std::string>& text) {
+        return text ? FieldView(std::string_view(*text)) : FieldView();
+    }
 };
 
 template <class Value>
 struct FieldTraits<Value, std::enable_if_t<std::is_enum_v<Value>>> {
     static constexpr ValueType type = ValueTypeOf(Value{});
     using Stored = Enumerator;
-    static ParamValue Pack(Value value) { return Enumerator{value, MemberList(value)}; }
+    static FieldView View(Value value) { return Enumerator{value, MemberName(value)}; }
     static Value Unpack(Stored stored) { return static_cast<Value>(stored.value); }
 };
 
@@ -69,7 +72,7 @@ template <class Node>
 struct FieldTraits<Ref<Node>> {
     static constexpr ValueType type = ValueType::Node;
     using Stored = Ref<VIR>;
-    static ParamValue Pack(const NodeRef& child) { return child ? ParamValue(Stored(child.get())) : ParamValue(); }
+    static FieldView View(const NodeRef& child) { return child ? FieldView(child.get()) : FieldView(); }
     static Ref<Node> Unpack(const Stored& stored) { return As<Node>(stored.get()); }
 };
 
@@ -104,7 +107,7 @@ public:
     }
 
     void Write(const Owner& owner, FileBuffer& buffer) const {
-        if (use == FieldUse::Exported) WriteField(buffer, owner, name, Traits::type, Traits::Pack(owner.*member));
+        if (use == FieldUse::Exported) WriteField(buffer, owner, name, Traits::type, Traits::View(owner.*member));
     }
 
     void Read(Owner& owner, FileBuffer& buffer) const {

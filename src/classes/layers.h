@@ -25,9 +25,7 @@ public:
 
     void WriteFields(FileBuffer& buffer) const override {
         Parent::WriteFields(buffer);
-        BeginLayer(buffer, LayerKind());
         ForEachField([&](auto field) { field.Write(self(), buffer); });
-        EndLayer(buffer);
     }
 
     void ReadFields(FileBuffer& buffer) override {
@@ -50,13 +48,6 @@ protected:
 
 private:
     const Layer& self() const { return static_cast<const Layer&>(*this); }
-
-    // The ancestor of this node's kind that stands directly below `Parent`.
-    NodeKind LayerKind() const {
-        NodeKind layer = this->kind;
-        while (ParentKind(layer) != kindOf<Parent>) layer = ParentKind(layer);
-        return layer;
-    }
 
     template <class Action>
     static void ForEachField(Action action) {

@@ -8,10 +8,13 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "support/message_report.h"
@@ -216,6 +219,84 @@ bool CopyUnfinished(int unnamed, const std::string& path, UnfinishedFile*& recor
     return false;
 }
 
+// A larger block costs fewer hand-overs between the threads. A few of them keep both threads busy.
+constexpr std::size_t blockSize = 1 << 18;
+constexpr std::size_t blockCount = 4;
+
+// Writes blocks of text on a thread of its own, in the order in which they were handed over. It allocates nothing, so
+// that running out of memory stays a matter of the thread that hands the blocks over.
+class BlockWriter {
+public:
+    // Started on first use, and never ended: it waits between blocks, and the end of the program ends it.
+    static BlockWriter& Get() {
+        static BlockWriter* const writer = new BlockWriter;
+        return *writer;
+    }
+
+    // Takes the text, and leaves in its place an empty one with room. Waits while every block is under way.
+    std::uint64_t Hand(int descriptor, std::string& text, bool& hasFailed) {
+        std::unique_lock<std::mutex> lock(mutex);
+        written.wait(lock, [&] { return handedCount - writtenCount < blockCount; });
+        Block& block = blocks[handedCount % blockCount];
+        block.descriptor = descriptor;
+        block.hasFailed = &hasFailed;
+        std::swap(block.text, text);
+        ++handedCount;
+        handed.notify_one();
+        return handedCount;
+    }
+
+    // Waits until the block with this number, and each one before it, is written.
+    void Await(std::uint64_t number) {
+        std::unique_lock<std::mutex> lock(mutex);
+        written.wait(lock, [&] { return writtenCount >= number; });
+    }
+
+    // Whether a write has failed, once the file's blocks are written.
+    bool HasFailed(const bool& hasFailed) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return hasFailed;
+    }
+
+private:
+    struct Block {
+        int descriptor = noFile;
+        std::string text;
+        bool* hasFailed = nullptr;
+    };
+
+    BlockWriter() {
+        // A handler never runs on this thread, and so never beside a write of its own.
+        const SignalsHeld held;
+        std::thread(&BlockWriter::Run, this).detach();
+    }
+
+    void Run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            handed.wait(lock, [&] { return writtenCount < handedCount; });
+            Block& block = blocks[writtenCount % blockCount];
+            // After a failed write, the file is removed: the rest of it need not be written.
+            if (!*block.hasFailed) {
+                lock.unlock();
+                const bool isWritten = WriteAll(block.descriptor, block.text);
+                lock.lock();
+                if (!isWritten) *block.hasFailed = true;
+            }
+            block.text.clear();
+            ++writtenCount;
+            written.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable handed;
+    std::condition_variable written;
+    std::array<Block, blockCount> blocks;
+    std::uint64_t handedCount = 0;
+    std::uint64_t writtenCount = 0;
+};
+
 }  // namespace
 
 std::optional<std::string> ReadInputFile(const std::string& path) {
@@ -238,7 +319,7 @@ bool IsInputFile(const std::string& path) {
 
 void ForgetInputFiles() { inputIdentities.clear(); }
 
-OutputFile::OutputFile(std::string path) : path(std::move(path)), descriptor(noFile) {
+OutputFile::OutputFile(std::string path, Writes writes) : path(std::move(path)), descriptor(noFile), writes(writes) {
     descriptor = CreateUnnamed(FolderOf(this->path));
     if (descriptor != noFile || IsInputFile(this->path) || IsFolder(this->path)) return;
     do {
@@ -254,6 +335,12 @@ bool OutputFile::IsOpen() const {
 
 void OutputFile::Write(std::string_view text) {
     if (descriptor == noFile) return;
+    if (writes == Writes::Behind) {
+        if (pending.capacity() < blockSize) pending.reserve(blockSize);
+        pending += text;
+        if (pending.size() >= blockSize) Send();
+        return;
+    }
     if (pending.size() + text.size() < flushSize) {
         pending += text;
         return;
@@ -262,10 +349,28 @@ void OutputFile::Write(std::string_view text) {
     if (!Flush() || !WriteAll(descriptor, text)) Discard();
 }
 
+void OutputFile::Send() {
+    if (descriptor == noFile || pending.empty()) return;
+    if (writes == Writes::InPlace) {
+        if (!Flush()) Discard();
+        return;
+    }
+    lastBlock = BlockWriter::Get().Hand(descriptor, pending, hasFailed);
+}
+
 bool OutputFile::Flush() {
+    if (writes == Writes::Behind) {
+        Send();
+        AwaitWrites();
+        return !BlockWriter::Get().HasFailed(hasFailed);
+    }
     const bool isWritten = WriteAll(descriptor, pending);
     pending.clear();
     return isWritten;
+}
+
+void OutputFile::AwaitWrites() {
+    if (lastBlock != 0) BlockWriter::Get().Await(std::exchange(lastBlock, 0));
 }
 
 bool OutputFile::Close() {
@@ -309,6 +414,8 @@ bool OutputFile::Name() {
 }
 
 void OutputFile::Discard() {
+    // The descriptor stays open until the writing thread is done with it.
+    AwaitWrites();
     if (descriptor != noFile) close(std::exchange(descriptor, noFile));
     pending.clear();
     RemoveUnfinished(record);

@@ -1,6 +1,7 @@
 // Reading and writing the files of a run, such that no output replaces an input and none is left half written.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,18 @@ void ForgetInputFiles();
 // until then, and so leaves nothing behind however the run ends.
 class OutputFile {
 public:
-    explicit OutputFile(std::string path);
+    // Behind: the system calls run on a thread of their own while the caller goes on, for a file of many megabytes.
+    // A failed write is then found out when the file is closed, which reports it as before.
+    enum class Writes { InPlace, Behind };
+
+    explicit OutputFile(std::string path, Writes writes = Writes::InPlace);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() { Discard(); }
 
     void Write(std::string_view text);
+    // Starts writing what is held, without waiting for it.
+    void Send();
 
     // Whether the file is complete and has its name. If it is not, an error has been reported.
     bool Close();
@@ -45,12 +52,18 @@ private:
     bool Flush();
     bool Name();
     void Discard();
+    // Waits until the writes handed to the writing thread are done.
+    void AwaitWrites();
 
     std::string path;
     std::string newPath;  // empty while the file has no name
     std::string pending;
     int descriptor;
     UnfinishedFile* record = nullptr;
+    Writes writes;
+    // Guarded by the writing thread's lock while a write is under way.
+    bool hasFailed = false;
+    std::uint64_t lastBlock = 0;
 };
 
 // Whether the file is complete. If it is not, an error has been reported.
@@ -75,7 +88,8 @@ private:
 };
 
 // Removes what the run has begun and not finished: its intermediate files and the outputs under way. Whatever thread
-// it interrupts, it is safe in a signal handler, provided that no other thread runs meanwhile.
+// it interrupts, it is safe in a signal handler, provided that no other thread runs meanwhile. The thread of the
+// writes behind takes no signal and only writes into open files, which may be removed under it.
 void RemoveUnfinishedFiles();
 
 }  // namespace yelt

@@ -1,4 +1,5 @@
 // The XML export of a design: one file for each module and primitive.
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -25,15 +26,21 @@ std::optional<std::string> PathWithoutExtension(const VIR_Declaration& descripti
 
 void VIRBase_SourceText::ExportXML() {
     std::unordered_map<std::string, int> uses;
+    // A file is closed once the next one is written, so that its last writes go on meanwhile. Writing reports nothing:
+    // a file that fails still stops the export before any later one is closed, and so before it gets its name.
+    std::unique_ptr<XMLBuffer> previous;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
         std::optional<std::string> path = PathWithoutExtension(*description);
         if (!path) continue;
         // Only the semantic checks object to two descriptions of one name. No escaped name holds "%_".
         if (const int use = ++uses[*path]; use > 1) Append(*path, "%_", use);
-        XMLBuffer buffer(*path + ".xml");
-        description->WriteObject(buffer);
-        if (!buffer.Close()) return;
+        auto buffer = std::make_unique<XMLBuffer>(*path + ".xml");
+        description->WriteObject(*buffer);
+        buffer->End();
+        if (previous && !previous->Close()) return;
+        previous = std::move(buffer);
     }
+    if (previous) previous->Close();
 }
 
 }  // namespace yelt

@@ -8,10 +8,6 @@ namespace {
 
 std::string ElementName(std::size_t index) { return Join("element_", index); }
 
-#define YELT_LAYER_NAME(Kind, Parent) std::string_view("VIRBase_" #Kind),
-constexpr std::array layerNames{YELT_NODE_KINDS(YELT_LAYER_NAME, YELT_LAYER_NAME, YELT_LAYER_NAME)};
-#undef YELT_LAYER_NAME
-
 std::string_view TextOf(std::monostate) { return "0"; }
 std::string_view TextOf(bool value) { return value ? "True" : "False"; }
 std::string_view TextOf(const std::string& text) { return text; }
@@ -23,15 +19,21 @@ std::string TextOf(const Ref<VIR>& node) {
     return std::to_string(std::int64_t{node->GetId()} * 100 + static_cast<int>(node->GetKind()));
 }
 
-std::string_view TextOf(Enumerator member) {
-    constexpr std::string_view separator = ", ";
-    std::string_view rest = member.memberList;
-    for (int skipped = 0; skipped < member.value; ++skipped) {
-        const std::size_t end = rest.find(separator);
-        if (end == std::string_view::npos) return {};
-        rest.remove_prefix(end + separator.size());
-    }
-    return rest.substr(0, rest.find(separator));
+std::string_view TextOf(Enumerator member) { return member.name; }
+
+ParamValue Owned(const FieldView& value) {
+    return std::visit(
+        [](const auto& viewed) -> ParamValue {
+            using Viewed = std::decay_t<decltype(viewed)>;
+            if constexpr (std::is_same_v<Viewed, std::string_view>) {
+                return std::string(viewed);
+            } else if constexpr (std::is_same_v<Viewed, VIR*>) {
+                return Ref<VIR>(viewed);
+            } else {
+                return viewed;
+            }
+        },
+        value);
 }
 
 Ref<VIR> CreateListOf(NodeKind elementKind) {
@@ -84,18 +86,21 @@ Ref<VIR> FileBuffer::CreateObjectOfKind(NodeKind kind, int id) {
     return CreateListOf(elementKind ? *elementKind : NodeKind::VIR);
 }
 
-void BeginLayer(FileBuffer& buffer, NodeKind kind) { buffer.BeginClass(layerNames[static_cast<std::size_t>(kind)]); }
-
-void EndLayer(FileBuffer& buffer) { buffer.EndClass(); }
-
-void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type, ParamValue value) {
-    buffer.WriteParam(name, value, owner.GetId(), type);
-    if (auto* share = std::get_if<Ref<VIR>>(&value)) {
-        // The value's share goes first, or the child would count it among its owners.
-        VIR* child = std::exchange(*share, nullptr).get();
-        child->WriteObject(buffer);
-        buffer.EndParam();
+void FileBuffer::WriteValue(std::string_view name, const FieldView& value, int ownerId, ValueType type) {
+    // The param's share of a child goes before the child is written, or the child would count it among its owners.
+    WriteParam(name, Owned(value), ownerId, type);
+    if (VIR* const* child = std::get_if<VIR*>(&value)) {
+        (*child)->WriteObject(*this);
+        EndParam();
     }
+}
+
+void FileBuffer::WriteElement(std::size_t index, VIR& element, int ownerId) {
+    WriteValue(ElementName(index), FieldView(&element), ownerId, ValueType::Node);
+}
+
+void WriteField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type, FieldView value) {
+    buffer.WriteValue(name, value, owner.GetId(), type);
 }
 
 ParamValue ReadField(FileBuffer& buffer, const VIRBase& owner, std::string_view name, ValueType type) {
@@ -110,21 +115,13 @@ void VIRBase::WriteObject(FileBuffer& buffer) {
     buffer.EndObject(kind);
 }
 
-void VIRBase::WriteFields(FileBuffer& buffer) const {
-    buffer.BeginClass("VIRBase");
-    buffer.EndClass();
-}
+void VIRBase::WriteFields(FileBuffer&) const {}
 
 void ListNode::WriteFields(FileBuffer& buffer) const {
-    VIR::WriteFields(buffer);
-    BeginLayer(buffer, NodeKind::List);
     WriteField(buffer, *this, "element_kind", ValueType::Kind,
                IsEmpty() ? NodeKind::VIR : elements.front().get()->GetKind());
     WriteField(buffer, *this, "no_of_items", ValueType::Int, static_cast<int>(GetSize()));
-    for (std::size_t index = 0; index < GetSize(); ++index) {
-        WriteField(buffer, *this, ElementName(index), ValueType::Node, Ref<VIR>(elements[index].get()));
-    }
-    EndLayer(buffer);
+    for (std::size_t index = 0; index < GetSize(); ++index) buffer.WriteElement(index, *elements[index].get(), GetId());
 }
 
 void ListNode::ReadFields(FileBuffer& buffer) {

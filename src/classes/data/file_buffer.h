@@ -16,11 +16,14 @@ public:
     virtual void WriteParam(std::string_view name, const ParamValue& value, int ownerId, ValueType type) = 0;
     virtual ParamValue ReadParam(std::string_view name, int ownerId, ValueType type) = 0;
     virtual void WriteObjectRef(int id) = 0;
-    virtual void BeginClass(std::string_view className) = 0;
     virtual void BeginObject(NodeKind kind, int id, int otherOwners) = 0;
     virtual void EndObject(NodeKind kind) = 0;
-    virtual void EndClass() = 0;
     virtual void EndParam() = 0;
+
+    // How the nodes write a field and a list's element, child included. Both go through WriteParam unless a buffer
+    // has a quicker way.
+    virtual void WriteValue(std::string_view name, const FieldView& value, int ownerId, ValueType type);
+    virtual void WriteElement(std::size_t index, VIR& element, int ownerId);
 
     // Appends the value's text. An absent value reads "0".
     static void FormatValue(const ParamValue& value, ValueType type, std::string& text);

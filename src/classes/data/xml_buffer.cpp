@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace yelt {
 namespace {
@@ -41,21 +42,44 @@ std::string_view ReferenceFor(char character) {
 // Whether the byte stands for itself in XML, as most bytes of names and numbers do.
 constexpr bool IsPlain(char byte) { return byte >= ' ' && byte <= '~' && byte != '&' && byte != '<' && byte != '>'; }
 
+// The texts around an object of each kind, made once.
+struct KindTags {
+    std::string begin;
+    std::string end;
+};
+
+const KindTags& TagsOf(NodeKind kind) {
+    static const auto* const tags = [] {
+        auto* made = new std::array<KindTags, kindNames.size()>;
+        for (std::size_t index = 0; index < kindNames.size(); ++index) {
+            (*made)[index] = {Join("<obj:", kindNames[index], " id=\""), Join("</obj:", kindNames[index], ">\n")};
+        }
+        return made;
+    }();
+    return (*tags)[static_cast<std::size_t>(kind)];
+}
+
+constexpr std::string_view paramBegin = "<param name=\"";
+constexpr std::string_view paramEnd = "</param>\n";
+
 }  // namespace
 
-XMLBuffer::XMLBuffer(std::string path) : file(std::move(path)), pending(new char[capacity]) {
+XMLBuffer::XMLBuffer(std::string path)
+    : file(std::move(path), OutputFile::Writes::Behind), pending(new char[capacity]) {
     Put("<VDML xmlns:obj=\"object\">\n");
 }
 
-bool XMLBuffer::Close() {
+void XMLBuffer::End() {
     Put("</VDML>");
     Flush();
-    return file.Close();
+    file.Send();
 }
 
+bool XMLBuffer::Close() { return file.Close(); }
+
 void XMLBuffer::WriteParam(std::string_view name, const ParamValue& value, int, ValueType type) {
-    if (std::holds_alternative<Ref<VIR>>(value)) return Put("<param name=\""sv, name, "\">\n"sv);
-    Put("<param name=\""sv, name, "\">"sv);
+    if (std::holds_alternative<Ref<VIR>>(value)) return Put(paramBegin, name, "\">\n"sv);
+    Put(paramBegin, name, "\">"sv);
     if (const auto* text = std::get_if<std::string>(&value)) {
         PutEscaped(*text);
     } else if (const auto* number = std::get_if<int>(&value); number && type == ValueType::Int) {
@@ -67,15 +91,70 @@ void XMLBuffer::WriteParam(std::string_view name, const ParamValue& value, int, 
     EndParam();
 }
 
-void XMLBuffer::WriteObjectRef(int id) { Put("<LOR IDRef=\""sv, Spelling(id).text, "\"></LOR>\n"sv); }
-
-void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
-    Put("<obj:"sv, VIRBase::KindName(kind), " id=\""sv, Spelling(id).text, "\">\n"sv);
+// The same text as WriteParam's, without a copy of the value.
+void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, ValueType type) {
+    if (VIR* const* child = std::get_if<VIR*>(&value)) {
+        Put(paramBegin, name, "\">\n"sv);
+        (*child)->WriteObject(*this);
+        return EndParam();
+    }
+    Put(paramBegin, name, "\">"sv);
+    const bool hasText = type != ValueType::None && type < ValueType::Node;
+    switch (value.index()) {
+        case 0:
+            if (type != ValueType::Node) Put("0"sv);
+            break;
+        case 1:
+            if (hasText) Put(*std::get_if<bool>(&value) ? "True"sv : "False"sv);
+            break;
+        case 2:
+            if (hasText) PutNumber(*std::get_if<int>(&value));
+            break;
+        case 3: PutEscaped(*std::get_if<std::string_view>(&value)); break;
+        case 4:
+            if (hasText) Put(VIRBase::KindName(*std::get_if<NodeKind>(&value)));
+            break;
+        case 5:
+            if (hasText) Put(std::get_if<Enumerator>(&value)->name);
+            break;
+        default: break;
+    }
+    EndParam();
 }
 
-void XMLBuffer::EndObject(NodeKind kind) { Put("</obj:"sv, VIRBase::KindName(kind), ">\n"sv); }
+void XMLBuffer::WriteElement(std::size_t index, VIR& element, int) {
+    if (capacity - used < paramBegin.size() + 8 + numberRoom + 3) Flush();
+    Copy(paramBegin);
+    Copy("element_"sv);
+    CopyNumber(static_cast<long long>(index));
+    Copy("\">\n"sv);
+    element.WriteObject(*this);
+    EndParam();
+}
 
-void XMLBuffer::EndParam() { Put("</param>\n"sv); }
+void XMLBuffer::WriteObjectRef(int id) {
+    if (capacity - used < 14 + numberRoom + 9) Flush();
+    Copy("<LOR IDRef=\""sv);
+    CopyNumber(id);
+    Copy("\"></LOR>\n"sv);
+}
+
+void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
+    const std::string& begin = TagsOf(kind).begin;
+    if (capacity - used < begin.size() + numberRoom + 3) Flush();
+    Copy(begin);
+    CopyNumber(id);
+    Copy("\">\n"sv);
+}
+
+void XMLBuffer::EndObject(NodeKind kind) { Put(TagsOf(kind).end); }
+
+void XMLBuffer::EndParam() { Put(paramEnd); }
+
+void XMLBuffer::CopyNumber(long long number) {
+    used = static_cast<std::size_t>(std::to_chars(pending.get() + used, pending.get() + capacity, number).ptr -
+                                    pending.get());
+}
 
 void XMLBuffer::PutLong(std::string_view text) {
     Flush();
@@ -83,7 +162,10 @@ void XMLBuffer::PutLong(std::string_view text) {
     file.Write(text);
 }
 
-void XMLBuffer::PutNumber(int number) { Put(Spelling(number).text); }
+void XMLBuffer::PutNumber(int number) {
+    if (capacity - used < numberRoom) Flush();
+    CopyNumber(number);
+}
 
 // XML has no way to write some bytes, not even a reference. They get the escape of a Verilog string.
 void XMLBuffer::PutEscaped(std::string_view text) {

@@ -15,6 +15,8 @@ class XMLBuffer final : public FileBuffer {
 public:
     explicit XMLBuffer(std::string path);
 
+    // Completes the text, and starts writing what is left of it.
+    void End();
     // Whether the file is complete. If it is not, an error has been reported.
     bool Close();
 
@@ -22,15 +24,17 @@ public:
     // Nothing reads a VDML file.
     ParamValue ReadParam(std::string_view, int, ValueType) override { return {}; }
     void WriteObjectRef(int id) override;
-    void BeginClass(std::string_view) override {}
     void BeginObject(NodeKind kind, int id, int otherOwners) override;
     void EndObject(NodeKind kind) override;
-    void EndClass() override {}
     void EndParam() override;
+    void WriteValue(std::string_view name, const FieldView& value, int ownerId, ValueType type) override;
+    void WriteElement(std::size_t index, VIR& element, int ownerId) override;
 
 private:
     // The export of a large module is several times the size of its tree, so it is never held whole.
     static constexpr std::size_t capacity = std::size_t{1} << 16;
+    // Room for a number, at the least.
+    static constexpr std::size_t numberRoom = 24;
 
     // Checks the room for all the texts at once.
     template <class... Texts>
@@ -43,6 +47,8 @@ private:
         std::memcpy(pending.get() + used, text.data(), text.size());
         used += text.size();
     }
+    // The number, which the caller has made room for.
+    void CopyNumber(long long number);
     void PutLong(std::string_view text);
     void PutNumber(int number);
     void PutEscaped(std::string_view text);
