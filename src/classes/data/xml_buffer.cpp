@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace yelt {
 namespace {
@@ -98,28 +97,51 @@ void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, V
         (*child)->WriteObject(*this);
         return EndParam();
     }
-    Put(paramBegin, name, "\">"sv);
     const bool hasText = type != ValueType::None && type < ValueType::Node;
+    std::string_view text;
     switch (value.index()) {
         case 0:
-            if (type != ValueType::Node) Put("0"sv);
+            if (type != ValueType::Node) text = "0"sv;
             break;
         case 1:
-            if (hasText) Put(*std::get_if<bool>(&value) ? "True"sv : "False"sv);
+            if (hasText) text = *std::get_if<bool>(&value) ? "True"sv : "False"sv;
             break;
         case 2:
-            if (hasText) PutNumber(*std::get_if<int>(&value));
+            if (hasText) return PutNumberParam(name, *std::get_if<int>(&value));
             break;
-        case 3: PutEscaped(*std::get_if<std::string_view>(&value)); break;
+        case 3:
+            text = *std::get_if<std::string_view>(&value);
+            if (!std::all_of(text.begin(), text.end(), IsPlain)) {
+                Put(paramBegin, name, "\">"sv);
+                PutEscaped(text);
+                return EndParam();
+            }
+            break;
         case 4:
-            if (hasText) Put(VIRBase::KindName(*std::get_if<NodeKind>(&value)));
+            if (hasText) text = VIRBase::KindName(*std::get_if<NodeKind>(&value));
             break;
         case 5:
-            if (hasText) Put(std::get_if<Enumerator>(&value)->name);
+            if (hasText) text = std::get_if<Enumerator>(&value)->name;
             break;
         default: break;
     }
-    EndParam();
+    if (paramBegin.size() + name.size() + 2 + text.size() + paramEnd.size() > capacity - used) {
+        return Put(paramBegin, name, "\">"sv, text, paramEnd);
+    }
+    Copy(paramBegin);
+    CopyShort(name);
+    Copy("\">"sv);
+    CopyShort(text);
+    Copy(paramEnd);
+}
+
+void XMLBuffer::PutNumberParam(std::string_view name, int number) {
+    if (paramBegin.size() + name.size() + 2 + numberRoom + paramEnd.size() > capacity - used) Flush();
+    Copy(paramBegin);
+    CopyShort(name);
+    Copy("\">"sv);
+    CopyNumber(number);
+    Copy(paramEnd);
 }
 
 void XMLBuffer::WriteElement(std::size_t index, VIR& element, int) {
@@ -151,9 +173,28 @@ void XMLBuffer::EndObject(NodeKind kind) { Put(TagsOf(kind).end); }
 
 void XMLBuffer::EndParam() { Put(paramEnd); }
 
+// Two digits at a time, from the last one back.
 void XMLBuffer::CopyNumber(long long number) {
-    used = static_cast<std::size_t>(std::to_chars(pending.get() + used, pending.get() + capacity, number).ptr -
-                                    pending.get());
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* to = pending.get() + used;
+    if (number < 0) *to++ = '-';
+    unsigned long long rest = number < 0 ? 0 - static_cast<unsigned long long>(number) : number;
+    std::size_t length = 1;
+    for (unsigned long long bound = 10; rest >= bound && length < 20; bound *= 10) ++length;
+    char* digit = to + length;
+    for (; rest >= 100; rest /= 100) {
+        digit -= 2;
+        std::memcpy(digit, pairs + rest % 100 * 2, 2);
+    }
+    if (rest >= 10) {
+        std::memcpy(digit - 2, pairs + rest * 2, 2);
+    } else {
+        digit[-1] = static_cast<char>('0' + rest);
+    }
+    used = static_cast<std::size_t>(to + length - pending.get());
 }
 
 void XMLBuffer::PutLong(std::string_view text) {

@@ -47,8 +47,29 @@ private:
         std::memcpy(pending.get() + used, text.data(), text.size());
         used += text.size();
     }
+    // A text of a few bytes, for which the caller has made room, in a few moves rather than a call.
+    void CopyShort(std::string_view text) {
+        char* to = pending.get() + used;
+        const char* from = text.data();
+        const std::size_t size = text.size();
+        used += size;
+        if (size > 16) return static_cast<void>(std::memcpy(to, from, size));
+        // Two copies that overlap in the middle cover every size from one to twice their width.
+        if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size != 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
     // The number, which the caller has made room for.
     void CopyNumber(long long number);
+    void PutNumberParam(std::string_view name, int number);
     void PutLong(std::string_view text);
     void PutNumber(int number);
     void PutEscaped(std::string_view text);
