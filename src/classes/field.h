@@ -126,7 +126,7 @@ private:
     using Traits = FieldTraits<Value>;
     static constexpr bool isChild = std::is_base_of_v<NodeRef, Value>;
 
-    const char* name;
+    std::string_view name;  // measured when the list of fields is made, at compile time
     Value Owner::*member;
     FieldUse use;
 };
@@ -149,7 +149,7 @@ private:
     static int Of(const std::string& text) { return static_cast<int>(text.size()); }
     static int Of(const std::optional<std::string>& text) { return text ? Of(*text) : 0; }
 
-    const char* name;
+    std::string_view name;
     Text Owner::*member;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -219,8 +220,7 @@ bool CopyUnfinished(int unnamed, const std::string& path, UnfinishedFile*& recor
     return false;
 }
 
-// A larger block costs fewer hand-overs between the threads. A few of them keep both threads busy.
-constexpr std::size_t blockSize = 1 << 18;
+// A few blocks keep both threads busy.
 constexpr std::size_t blockCount = 4;
 
 // Writes blocks of text on a thread of its own, in the order in which they were handed over. It allocates nothing, so
@@ -233,13 +233,15 @@ public:
         return *writer;
     }
 
-    // Takes the text, and leaves in its place an empty one with room. Waits while every block is under way.
-    std::uint64_t Hand(int descriptor, std::string& text, bool& hasFailed) {
+    // Takes the first `size` bytes of the text, and leaves in its place a block that has been written, if any. Waits
+    // while every block is under way.
+    std::uint64_t Hand(int descriptor, std::unique_ptr<char[]>& text, std::size_t size, bool& hasFailed) {
         std::unique_lock<std::mutex> lock(mutex);
         written.wait(lock, [&] { return handedCount - writtenCount < blockCount; });
         Block& block = blocks[handedCount % blockCount];
         block.descriptor = descriptor;
         block.hasFailed = &hasFailed;
+        block.size = size;
         std::swap(block.text, text);
         ++handedCount;
         handed.notify_one();
@@ -261,7 +263,8 @@ public:
 private:
     struct Block {
         int descriptor = noFile;
-        std::string text;
+        std::unique_ptr<char[]> text;
+        std::size_t size = 0;
         bool* hasFailed = nullptr;
     };
 
@@ -279,11 +282,10 @@ private:
             // After a failed write, the file is removed: the rest of it need not be written.
             if (!*block.hasFailed) {
                 lock.unlock();
-                const bool isWritten = WriteAll(block.descriptor, block.text);
+                const bool isWritten = WriteAll(block.descriptor, {block.text.get(), block.size});
                 lock.lock();
                 if (!isWritten) *block.hasFailed = true;
             }
-            block.text.clear();
             ++writtenCount;
             written.notify_all();
         }
@@ -336,9 +338,14 @@ bool OutputFile::IsOpen() const {
 void OutputFile::Write(std::string_view text) {
     if (descriptor == noFile) return;
     if (writes == Writes::Behind) {
-        if (pending.capacity() < blockSize) pending.reserve(blockSize);
-        pending += text;
-        if (pending.size() >= blockSize) Send();
+        while (!text.empty()) {
+            if (!block) block = std::make_unique<char[]>(blockRoom);
+            const std::size_t size = std::min(text.size(), blockRoom - blockUsed);
+            std::memcpy(block.get() + blockUsed, text.data(), size);
+            blockUsed += size;
+            text.remove_prefix(size);
+            if (blockUsed == blockRoom) Send();
+        }
         return;
     }
     if (pending.size() + text.size() < flushSize) {
@@ -349,13 +356,21 @@ void OutputFile::Write(std::string_view text) {
     if (!Flush() || !WriteAll(descriptor, text)) Discard();
 }
 
+void OutputFile::Hand(std::unique_ptr<char[]>& text, std::size_t size) {
+    if (writes == Writes::InPlace) return Write({text.get(), size});
+    Send();
+    if (descriptor == noFile || size == 0) return;
+    lastBlock = BlockWriter::Get().Hand(descriptor, text, size, hasFailed);
+    if (!text) text = std::make_unique<char[]>(blockRoom);
+}
+
 void OutputFile::Send() {
-    if (descriptor == noFile || pending.empty()) return;
+    if (descriptor == noFile) return;
     if (writes == Writes::InPlace) {
-        if (!Flush()) Discard();
+        if (!pending.empty() && !Flush()) Discard();
         return;
     }
-    lastBlock = BlockWriter::Get().Hand(descriptor, pending, hasFailed);
+    if (blockUsed != 0) lastBlock = BlockWriter::Get().Hand(descriptor, block, std::exchange(blockUsed, 0), hasFailed);
 }
 
 bool OutputFile::Flush() {
@@ -418,6 +433,7 @@ void OutputFile::Discard() {
     AwaitWrites();
     if (descriptor != noFile) close(std::exchange(descriptor, noFile));
     pending.clear();
+    blockUsed = 0;
     RemoveUnfinished(record);
 }
 

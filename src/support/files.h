@@ -1,7 +1,9 @@
 // Reading and writing the files of a run, such that no output replaces an input and none is left half written.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,10 @@ public:
     ~OutputFile() { Discard(); }
 
     void Write(std::string_view text);
+    // For a caller that fills blocks of its own: takes the first `size` bytes of the block, and gives back in its
+    // place one of blockRoom bytes to fill next, without a copy where the file writes behind.
+    static constexpr std::size_t blockRoom = std::size_t{1} << 18;
+    void Hand(std::unique_ptr<char[]>& text, std::size_t size);
     // Starts writing what is held, without waiting for it.
     void Send();
 
@@ -58,6 +64,9 @@ private:
     std::string path;
     std::string newPath;  // empty while the file has no name
     std::string pending;
+    // What is held where the file writes behind.
+    std::unique_ptr<char[]> block;
+    std::size_t blockUsed = 0;
     int descriptor;
     UnfinishedFile* record = nullptr;
     Writes writes;

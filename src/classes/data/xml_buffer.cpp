@@ -4,6 +4,12 @@
 #include <array>
 
 namespace yelt {
+
+struct KindTags {
+    std::string begin;
+    std::string end;
+};
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -41,13 +47,20 @@ std::string_view ReferenceFor(char character) {
 // Whether the byte stands for itself in XML, as most bytes of names and numbers do.
 constexpr bool IsPlain(char byte) { return byte >= ' ' && byte <= '~' && byte != '&' && byte != '<' && byte != '>'; }
 
-// The texts around an object of each kind, made once.
-struct KindTags {
-    std::string begin;
-    std::string end;
-};
+// Most texts are names and numbers, which are plain all through.
+bool IsAllPlain(std::string_view text) {
+    static constexpr auto plain = [] {
+        std::array<bool, 256> table{};
+        for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = IsPlain(static_cast<char>(byte));
+        return table;
+    }();
+    bool isPlain = true;
+    for (const char byte : text) isPlain &= plain[static_cast<unsigned char>(byte)];
+    return isPlain;
+}
 
-const KindTags& TagsOf(NodeKind kind) {
+// The texts around an object of each kind, in the order of the kinds, made once.
+const KindTags* MakeKindTags() {
     static const auto* const tags = [] {
         auto* made = new std::array<KindTags, kindNames.size()>;
         for (std::size_t index = 0; index < kindNames.size(); ++index) {
@@ -55,7 +68,7 @@ const KindTags& TagsOf(NodeKind kind) {
         }
         return made;
     }();
-    return (*tags)[static_cast<std::size_t>(kind)];
+    return tags->data();
 }
 
 constexpr std::string_view paramBegin = "<param name=\"";
@@ -64,7 +77,7 @@ constexpr std::string_view paramEnd = "</param>\n";
 }  // namespace
 
 XMLBuffer::XMLBuffer(std::string path)
-    : file(std::move(path), OutputFile::Writes::Behind), pending(new char[capacity]) {
+    : file(std::move(path), OutputFile::Writes::Behind), kindTags(MakeKindTags()), pending(new char[capacity]) {
     Put("<VDML xmlns:obj=\"object\">\n");
 }
 
@@ -111,7 +124,7 @@ void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, V
             break;
         case 3:
             text = *std::get_if<std::string_view>(&value);
-            if (!std::all_of(text.begin(), text.end(), IsPlain)) {
+            if (!IsAllPlain(text)) {
                 Put(paramBegin, name, "\">"sv);
                 PutEscaped(text);
                 return EndParam();
@@ -128,58 +141,47 @@ void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, V
     if (paramBegin.size() + name.size() + 2 + text.size() + paramEnd.size() > capacity - used) {
         return Put(paramBegin, name, "\">"sv, text, paramEnd);
     }
-    Copy(paramBegin);
-    CopyShort(name);
-    Copy("\">"sv);
-    CopyShort(text);
-    Copy(paramEnd);
+    char* to = CopyShortAt(CopyAt(Cursor(), paramBegin), name);
+    to = CopyShortAt(CopyAt(to, "\">"sv), text);
+    MoveTo(CopyAt(to, paramEnd));
 }
 
 void XMLBuffer::PutNumberParam(std::string_view name, int number) {
     if (paramBegin.size() + name.size() + 2 + numberRoom + paramEnd.size() > capacity - used) Flush();
-    Copy(paramBegin);
-    CopyShort(name);
-    Copy("\">"sv);
-    CopyNumber(number);
-    Copy(paramEnd);
+    char* to = CopyShortAt(CopyAt(Cursor(), paramBegin), name);
+    to = NumberAt(CopyAt(to, "\">"sv), number);
+    MoveTo(CopyAt(to, paramEnd));
 }
 
 void XMLBuffer::WriteElement(std::size_t index, VIR& element, int) {
     if (capacity - used < paramBegin.size() + 8 + numberRoom + 3) Flush();
-    Copy(paramBegin);
-    Copy("element_"sv);
-    CopyNumber(static_cast<long long>(index));
-    Copy("\">\n"sv);
+    char* to = NumberAt(CopyAt(CopyAt(Cursor(), paramBegin), "element_"sv), static_cast<long long>(index));
+    MoveTo(CopyAt(to, "\">\n"sv));
     element.WriteObject(*this);
     EndParam();
 }
 
 void XMLBuffer::WriteObjectRef(int id) {
     if (capacity - used < 14 + numberRoom + 9) Flush();
-    Copy("<LOR IDRef=\""sv);
-    CopyNumber(id);
-    Copy("\"></LOR>\n"sv);
+    MoveTo(CopyAt(NumberAt(CopyAt(Cursor(), "<LOR IDRef=\""sv), id), "\"></LOR>\n"sv));
 }
 
 void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
-    const std::string& begin = TagsOf(kind).begin;
+    const std::string& begin = kindTags[static_cast<std::size_t>(kind)].begin;
     if (capacity - used < begin.size() + numberRoom + 3) Flush();
-    Copy(begin);
-    CopyNumber(id);
-    Copy("\">\n"sv);
+    MoveTo(CopyAt(NumberAt(CopyShortAt(Cursor(), begin), id), "\">\n"sv));
 }
 
-void XMLBuffer::EndObject(NodeKind kind) { Put(TagsOf(kind).end); }
+void XMLBuffer::EndObject(NodeKind kind) { Put(kindTags[static_cast<std::size_t>(kind)].end); }
 
 void XMLBuffer::EndParam() { Put(paramEnd); }
 
 // Two digits at a time, from the last one back.
-void XMLBuffer::CopyNumber(long long number) {
+char* XMLBuffer::NumberAt(char* to, long long number) {
     static constexpr char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char* to = pending.get() + used;
     if (number < 0) *to++ = '-';
     unsigned long long rest = number < 0 ? 0 - static_cast<unsigned long long>(number) : number;
     std::size_t length = 1;
@@ -194,7 +196,7 @@ void XMLBuffer::CopyNumber(long long number) {
     } else {
         digit[-1] = static_cast<char>('0' + rest);
     }
-    used = static_cast<std::size_t>(to + length - pending.get());
+    return to + length;
 }
 
 void XMLBuffer::PutLong(std::string_view text) {
@@ -205,7 +207,7 @@ void XMLBuffer::PutLong(std::string_view text) {
 
 void XMLBuffer::PutNumber(int number) {
     if (capacity - used < numberRoom) Flush();
-    CopyNumber(number);
+    MoveTo(NumberAt(Cursor(), number));
 }
 
 // XML has no way to write some bytes, not even a reference. They get the escape of a Verilog string.
@@ -232,7 +234,7 @@ void XMLBuffer::PutEscaped(std::string_view text) {
 }
 
 void XMLBuffer::Flush() {
-    file.Write({pending.get(), used});
+    file.Hand(pending, used);
     used = 0;
 }
 

@@ -11,6 +11,8 @@
 
 namespace yelt {
 
+struct KindTags;
+
 class XMLBuffer final : public FileBuffer {
 public:
     explicit XMLBuffer(std::string path);
@@ -32,7 +34,7 @@ public:
 
 private:
     // The export of a large module is several times the size of its tree, so it is never held whole.
-    static constexpr std::size_t capacity = std::size_t{1} << 16;
+    static constexpr std::size_t capacity = OutputFile::blockRoom;
     // Room for a number, at the least.
     static constexpr std::size_t numberRoom = 24;
 
@@ -47,15 +49,22 @@ private:
         std::memcpy(pending.get() + used, text.data(), text.size());
         used += text.size();
     }
-    // A text of a few bytes, for which the caller has made room, in a few moves rather than a call.
-    void CopyShort(std::string_view text) {
-        char* to = pending.get() + used;
+    // Writing at a place where the caller has made room, each gives back the end of what it wrote. Where the buffer
+    // is held in a local pointer, the compiler need not reload it after every byte that it stores.
+    char* Cursor() const { return pending.get() + used; }
+    void MoveTo(const char* end) { used = static_cast<std::size_t>(end - pending.get()); }
+    static char* CopyAt(char* to, std::string_view text) {
+        std::memcpy(to, text.data(), text.size());
+        return to + text.size();
+    }
+    // A text of a few bytes, in a few moves rather than a call.
+    static char* CopyShortAt(char* to, std::string_view text) {
         const char* from = text.data();
         const std::size_t size = text.size();
-        used += size;
-        if (size > 16) return static_cast<void>(std::memcpy(to, from, size));
         // Two copies that overlap in the middle cover every size from one to twice their width.
-        if (size >= 8) {
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
             std::memcpy(to, from, 8);
             std::memcpy(to + size - 8, from + size - 8, 8);
         } else if (size >= 4) {
@@ -66,9 +75,9 @@ private:
             to[size / 2] = from[size / 2];
             to[size - 1] = from[size - 1];
         }
+        return to + size;
     }
-    // The number, which the caller has made room for.
-    void CopyNumber(long long number);
+    static char* NumberAt(char* to, long long number);
     void PutNumberParam(std::string_view name, int number);
     void PutLong(std::string_view text);
     void PutNumber(int number);
@@ -76,6 +85,7 @@ private:
     void Flush();
 
     OutputFile file;
+    const KindTags* kindTags;
     std::unique_ptr<char[]> pending;
     std::size_t used = 0;
 };
