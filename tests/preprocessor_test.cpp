@@ -106,5 +106,18 @@ TEST(Preprocessor, StopsTextThatMultipliesWithoutEnd) {
     EXPECT_EQ(Translate(lines).status, 0);
 }
 
+// A node keeps the number of its file in 16 bits, which no more files than that can share.
+TEST(Preprocessor, IncludesNoMoreFilesThanTheirNumbersCanTell) {
+    Files files{{"a.v", "module m;\n"}};
+    for (int number = 0; number <= 65'535; ++number) {
+        files["a.v"] += Join("`include \"", number, "\"\n");
+        files[Join(number)] = Join("wire w", number, ";");
+    }
+    files["a.v"] += "endmodule\n";
+    // The last file's error would otherwise be told of under another file's name.
+    files["65535"] = "assign w0 = nowhere;";
+    EXPECT_THAT(RunYelt(files, {"a.v"}).console, HasSubstr("a.v 65537: Include files add up to too much text."));
+}
+
 }  // namespace
 }  // namespace yelt::test

@@ -248,7 +248,8 @@ private:
         const std::string path = quoted.substr(1, quoted.size() - 2);
         const std::string* text = FindIncludedFile(path);
         if (!text) return Fail(message::cannotOpenInclude, file.Here());
-        if (!Grow(costOfInclusion + text->size() + LineCount(*text) * path.size())) {
+        // A node keeps the number of its file in 16 bits.
+        if (!CanShareFileName(path) || !Grow(costOfInclusion + text->size() + LineCount(*text) * path.size())) {
             return Fail(message::inclusionTooLarge, file.Here());
         }
 

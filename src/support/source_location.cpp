@@ -14,12 +14,22 @@ std::vector<const std::string*>& Numbered() {
     return numbered;
 }
 
+std::set<std::string, std::less<>>& SharedNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
 }  // namespace
 
 const std::string* ShareFileName(std::string_view name) {
-    static std::set<std::string, std::less<>> names;
+    std::set<std::string, std::less<>>& names = SharedNames();
     const auto known = names.find(name);
     return known != names.end() ? &*known : &*names.emplace(name).first;
+}
+
+bool CanShareFileName(std::string_view name) {
+    const std::set<std::string, std::less<>>& names = SharedNames();
+    return names.size() < UINT16_MAX || names.count(name) != 0;
 }
 
 // A source has few files, and its nodes come in runs from one file.
