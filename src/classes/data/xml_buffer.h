@@ -1,6 +1,7 @@
 // The writer of one VDML file.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,18 +46,16 @@ private:
         if (size > capacity - used) return (PutLong(texts), ...);
         (Copy(texts), ...);
     }
+    // An empty text may have no characters at all, which memcpy must not be given.
     void Copy(std::string_view text) {
-        std::memcpy(pending.get() + used, text.data(), text.size());
+        std::copy_n(text.data(), text.size(), pending.get() + used);
         used += text.size();
     }
     // Writing at a place where the caller has made room, each gives back the end of what it wrote. Where the buffer
     // is held in a local pointer, the compiler need not reload it after every byte that it stores.
     char* Cursor() const { return pending.get() + used; }
     void MoveTo(const char* end) { used = static_cast<std::size_t>(end - pending.get()); }
-    static char* CopyAt(char* to, std::string_view text) {
-        std::memcpy(to, text.data(), text.size());
-        return to + text.size();
-    }
+    static char* CopyAt(char* to, std::string_view text) { return std::copy_n(text.data(), text.size(), to); }
     // A text of a few bytes, in a few moves rather than a call.
     static char* CopyShortAt(char* to, std::string_view text) {
         const char* from = text.data();
