@@ -108,6 +108,12 @@ Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits
     return result;
 }
 
+// The declaration of a name of this module that is no array: most names are, and their facts need no Reference.
+const VIR_Declaration* PlainDeclarationOf(const VIR_IdExpression& name) {
+    const VIR_Declaration* declaration = DeclarationOf(name);
+    return declaration && !name.GetNext() && !declaration->IsArray() ? declaration : nullptr;
+}
+
 }  // namespace
 
 const VIR_IdExpression& LastComponent(const VIR_IdExpression& name) {
@@ -134,9 +140,8 @@ bool SelectsBits(const VIR_IdExpression& name) {
 bool WritesPart(const VIR_IdExpression& name) {
     if (!SelectsBits(name)) return false;
     // A bit of a declaration of this module that is no array is a part, unless it is of a real, which has no bits.
-    const VIR_Declaration* declaration = DeclarationOf(name);
-    if (declaration && !name.GetNext() && !declaration->IsArray() && IsExactly<VIR_IdIndexed>(&name) &&
-        SizeOf(IndexesOf(name)) == 1)
+    const VIR_Declaration* declaration = PlainDeclarationOf(name);
+    if (declaration && IsExactly<VIR_IdIndexed>(&name) && SizeOf(IndexesOf(name)) == 1)
         return !declaration->GetShape()->type.isReal;
     return Reference(name).WritesPart();
 }
@@ -373,9 +378,8 @@ void CollectSensitivity(Output& out, const Reference& reference, NameList& seen)
 void CollectSensitivity(Output& out, const VIR_IdExpression& name, NameList& seen) {
     // A signal of this module that is no array is watched whole, whichever of its bits are read, which needs no
     // Reference to be known, unless the select has no translation.
-    const VIR_Declaration* declaration = DeclarationOf(name);
-    if (!declaration || name.GetNext() || !declaration->IsSignal() || declaration->IsArray())
-        return CollectSensitivity(out, Reference(name), seen);
+    const VIR_Declaration* declaration = PlainDeclarationOf(name);
+    if (!declaration || !declaration->IsSignal()) return CollectSensitivity(out, Reference(name), seen);
     const std::size_t selects = SizeOf(IndexesOf(name)) + (Is<VIR_IdVectored>(&name) ? 1 : 0);
     if (selects > 1 || (selects == 1 && declaration->GetShape()->type.isReal))
         return CollectSensitivity(out, Reference(name), seen);
@@ -413,8 +417,7 @@ Width SpanWidth(const VIR_Expression& upper, const VIR_Expression& lower, int mo
 DataType VIR2SystemC_IdExpression::GetType() const {
     const auto& self = Cast<VIR_IdExpression>(*this);
     // Most names are of a declaration of this module that is no array, or a bit of one, whose type needs no Reference.
-    const VIR_Declaration* declaration = DeclarationOf(self);
-    if (declaration && !self.GetNext() && !declaration->IsArray()) {
+    if (const VIR_Declaration* declaration = PlainDeclarationOf(self)) {
         if (IsExactly<VIR_IdExpression>(&self)) return declaration->GetShape()->type;
         // One index is a bit, and more are a select that has no translation: either is a single bit.
         if (IsExactly<VIR_IdIndexed>(&self) && SizeOf(IndexesOf(self)) != 0) return Unsigned(1);
