@@ -37,17 +37,15 @@ void SetDrive(VIR& instance, VIR_DriveStrength* strength, Delay* delay) {
     Cast<Gate>(instance).SetDelay(delay);
 }
 
+// Switches with a control take a delay but no strength; other pass switches and pull gates take neither.
 void SetGateDrive(VIR& gate, VIR_DriveStrength* strength, VIR_Delay2* delay) {
     auto* delay3 = As<VIR_Delay3>(delay);
-    switch (gate.GetKind()) {
-        case NodeKind::NInputGateInstantiation: return SetDrive<VIR_NInputGateInstantiation>(gate, strength, delay);
-        case NodeKind::NOutputGateInstantiation: return SetDrive<VIR_NOutputGateInstantiation>(gate, strength, delay);
-        case NodeKind::EnableGateInstantiation: return SetDrive<VIR_EnableGateInstantiation>(gate, strength, delay3);
-        case NodeKind::MOSSwitchInstantiation: return Cast<VIR_MOSSwitchInstantiation>(gate).SetDelay(delay3);
-        case NodeKind::CMOSSwitchInstantiation: return Cast<VIR_CMOSSwitchInstantiation>(gate).SetDelay(delay3);
-        case NodeKind::PassEnSwitchInstantiation: return Cast<VIR_PassEnSwitchInstantiation>(gate).SetDelay(delay3);
-        default: return;
-    }
+    if (Is<VIR_NInputGateInstantiation>(&gate)) return SetDrive<VIR_NInputGateInstantiation>(gate, strength, delay);
+    if (Is<VIR_NOutputGateInstantiation>(&gate)) return SetDrive<VIR_NOutputGateInstantiation>(gate, strength, delay);
+    if (Is<VIR_EnableGateInstantiation>(&gate)) return SetDrive<VIR_EnableGateInstantiation>(gate, strength, delay3);
+    if (auto* mos = As<VIR_MOSSwitchInstantiation>(&gate)) return mos->SetDelay(delay3);
+    if (auto* cmos = As<VIR_CMOSSwitchInstantiation>(&gate)) return cmos->SetDelay(delay3);
+    if (auto* pass = As<VIR_PassEnSwitchInstantiation>(&gate)) return pass->SetDelay(delay3);
 }
 
 }  // namespace

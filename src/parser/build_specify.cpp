@@ -159,13 +159,11 @@ VIR_TimingCheckCondition* MakeCheckCondition(verilog_parser& parser, ScalarCondi
 }
 
 TimingOperator TimingOperatorOf(verilog_parser& parser, OperatorType op) {
-    switch (op) {
-        case VR_EQU_BINARY: return VR_EQUAL_TIMING_OP;
-        case VR_EQT_BINARY: return VR_EQUALX_TIMING_OP;
-        case VR_NEQ_BINARY: return VR_NEQUAL_TIMING_OP;
-        case VR_NEQT_BINARY: return VR_NEQUALX_TIMING_OP;
-        default: return parser.Reject(message::badPolarity);
-    }
+    if (op == VR_EQU_BINARY) return VR_EQUAL_TIMING_OP;
+    if (op == VR_EQT_BINARY) return VR_EQUALX_TIMING_OP;
+    if (op == VR_NEQ_BINARY) return VR_NEQUAL_TIMING_OP;
+    if (op == VR_NEQT_BINARY) return VR_NEQUALX_TIMING_OP;
+    return parser.Reject(message::badPolarity);
 }
 
 ScalarConstant ScalarConstantOf(std::string_view binaryLiteral) {

@@ -216,7 +216,13 @@ private:
                 case Kind::Comment:
                 case Kind::Continuation: text += ' '; break;
                 case Kind::Stray: EchoStray(token.text); break;
-                default: text += ReplaceAll(ReplaceAll(token.text, "\\\r\n", ""), "\\\n", "");
+                case Kind::Text:
+                case Kind::String:
+                case Kind::EscapedName:
+                case Kind::Word:
+                case Kind::OpenString:
+                case Kind::Newline:
+                case Kind::End: text += ReplaceAll(ReplaceAll(token.text, "\\\r\n", ""), "\\\n", "");
             }
         }
         return Operand{std::string(Trim(text)), Trim(text).empty() ? file.Here() : start};

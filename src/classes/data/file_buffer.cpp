@@ -36,21 +36,31 @@ ParamValue Owned(const FieldView& value) {
         value);
 }
 
+template <class Element>
+Ref<VIR> MakeListOf() {
+    return MakeList<Element>();
+}
+
+// A list of these elements is a class of its own; a list of any other kind holds plain nodes.
+constexpr std::pair<NodeKind, Ref<VIR> (*)()> typedLists[] = {
+    {NodeKind::Declaration, MakeListOf<VIR_Declaration>},
+    {NodeKind::PortDeclaration, MakeListOf<VIR_PortDeclaration>},
+    {NodeKind::CombinationalEntry, MakeListOf<VIR_CombinationalEntry>},
+    {NodeKind::SequentialEntry, MakeListOf<VIR_SequentialEntry>},
+    {NodeKind::LevelSymbol, MakeListOf<VIR_LevelSymbol>},
+    {NodeKind::Expression, MakeListOf<VIR_Expression>},
+    {NodeKind::LValue, MakeListOf<VIR_LValue>},
+    {NodeKind::SpecifyItem, MakeListOf<VIR_SpecifyItem>},
+    {NodeKind::Statement, MakeListOf<VIR_Statement>},
+    {NodeKind::Assignment, MakeListOf<VIR_Assignment>},
+    {NodeKind::CaseItem, MakeListOf<VIR_CaseItem>},
+};
+
 Ref<VIR> CreateListOf(NodeKind elementKind) {
-    switch (elementKind) {
-        case NodeKind::Declaration: return MakeList<VIR_Declaration>();
-        case NodeKind::PortDeclaration: return MakeList<VIR_PortDeclaration>();
-        case NodeKind::CombinationalEntry: return MakeList<VIR_CombinationalEntry>();
-        case NodeKind::SequentialEntry: return MakeList<VIR_SequentialEntry>();
-        case NodeKind::LevelSymbol: return MakeList<VIR_LevelSymbol>();
-        case NodeKind::Expression: return MakeList<VIR_Expression>();
-        case NodeKind::LValue: return MakeList<VIR_LValue>();
-        case NodeKind::SpecifyItem: return MakeList<VIR_SpecifyItem>();
-        case NodeKind::Statement: return MakeList<VIR_Statement>();
-        case NodeKind::Assignment: return MakeList<VIR_Assignment>();
-        case NodeKind::CaseItem: return MakeList<VIR_CaseItem>();
-        default: return MakeList<VIR>();
+    for (const auto& [kind, make] : typedLists) {
+        if (kind == elementKind) return make();
     }
+    return MakeList<VIR>();
 }
 
 bool IsReadable(NodeKind kind) {

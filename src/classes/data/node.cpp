@@ -3,15 +3,21 @@
 
 namespace yelt {
 
+// An abstract or built-in kind has no objects.
+#define YELT_NO_OBJECT(Kind, Parent) \
+    case NodeKind::Kind: return nullptr;
+
 Ref<VIR> CreateNode(NodeKind kind) {
     switch (kind) {
 #define YELT_CREATE(Kind, Parent) \
     case NodeKind::Kind: return Ref<VIR>::Adopt(new VIR_##Kind);
-        YELT_NODE_KINDS(YELT_CREATE, YELT_IGNORE_KIND, YELT_IGNORE_KIND)
+        YELT_NODE_KINDS(YELT_CREATE, YELT_NO_OBJECT, YELT_NO_OBJECT)
 #undef YELT_CREATE
-        default: return nullptr;
     }
+    return nullptr;
 }
+
+#undef YELT_NO_OBJECT
 
 Ref<VIR> VIR::Clone() const {
     Ref<VIR> copy = CreateBlank();

@@ -110,13 +110,12 @@ std::optional<double> RealFolding::Of(const VIR_Expression& expression) {
         const std::optional<double> left = Of(*binary->GetLeft());
         const std::optional<double> right = left ? Of(*binary->GetRight()) : std::nullopt;
         if (!right) return std::nullopt;
-        switch (binary->GetBinaryOperator()) {
-            case VR_PLUS_UB: return *left + *right;
-            case VR_MINUS_UB: return *left - *right;
-            case VR_MUL_BINARY: return *left * *right;
-            case VR_DIV_BINARY: return *left / *right;
-            default: return std::nullopt;
-        }
+        const OperatorType op = binary->GetBinaryOperator();
+        if (op == VR_PLUS_UB) return *left + *right;
+        if (op == VR_MINUS_UB) return *left - *right;
+        if (op == VR_MUL_BINARY) return *left * *right;
+        if (op == VR_DIV_BINARY) return *left / *right;
+        return std::nullopt;
     }
     if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
         const std::optional<bool> condition = ConditionOf(*choice->GetIfExp());
@@ -141,16 +140,14 @@ std::optional<Integer> RealFolding::IntegerOf(const VIR_Expression& expression) 
         const std::optional<double> left = Of(*comparison->GetLeft());
         const std::optional<double> right = left ? Of(*comparison->GetRight()) : std::nullopt;
         if (!right) return std::nullopt;
-        switch (comparison->GetBinaryOperator()) {
-            case VR_LES_BINARY: return *left < *right;
-            case VR_SCHEDULE_BINARY:
-            case VR_LEQ_BINARY: return *left <= *right;
-            case VR_GRE_BINARY: return *left > *right;
-            case VR_GEQ_BINARY: return *left >= *right;
-            case VR_EQU_BINARY: return *left == *right;
-            case VR_NEQ_BINARY: return *left != *right;
-            default: return std::nullopt;
-        }
+        const OperatorType op = comparison->GetBinaryOperator();
+        if (op == VR_LES_BINARY) return *left < *right;
+        if (op == VR_LEQ_BINARY || op == VR_SCHEDULE_BINARY) return *left <= *right;
+        if (op == VR_GRE_BINARY) return *left > *right;
+        if (op == VR_GEQ_BINARY) return *left >= *right;
+        if (op == VR_EQU_BINARY) return *left == *right;
+        if (op == VR_NEQ_BINARY) return *left != *right;
+        return std::nullopt;
     }
     return OwnValue(expression).known;
 }
