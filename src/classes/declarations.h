@@ -71,6 +71,8 @@ public:
     std::string cppName;
     std::string storageName;
     VIR* localTo = nullptr;  // the block, task or function that declares it
+    // The copy in which processes write its parts, once it is named.
+    const std::string* copyName = nullptr;
     Usage usage;
     bool markFlag = false;
     bool isFourState = false;

@@ -1,6 +1,7 @@
 // What the marking pass finds out about variables, nets, processes and routines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ struct Process {
     bool onlyNonblocking = false;  // under -n, all that it does has processes of its own
     bool isMonitorBlock = false;
     bool showsEachRun = false;
+    // Whether its event control wakes it on anything, as found in the period of facts `wakesKeptIn`.
+    mutable bool wakes = false;
+    mutable std::uint32_t wakesKeptIn = 0;
 };
 
 }  // namespace yelt

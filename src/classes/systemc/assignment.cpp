@@ -113,8 +113,14 @@ std::string ConcatenationName(const VIR_Concatenation& concatenation) {
     return AsName(text + "_concat");
 }
 
-// A process names the copy of a vector once for each write to a part, and the module's names are many.
+// A process names the copy of a vector once for each write to a part, and the module's names are many. The copy of
+// a name of the module is named alike in all its processes.
 const std::string& AssignmentWriter::CopyName(const Reference& target) const {
+    if (!target.isDotted && target.declaration->GetEnclosingModule() == &module) {
+        const std::string*& name = target.declaration->copyName;
+        if (!name) name = &module.names.Shared(AsName(target.name) + "_tmp", target.name);
+        return *name;
+    }
     if (!lastCopyName || lastCopied != target.name) {
         lastCopyName = &module.names.Shared(AsName(target.name) + "_tmp", target.name);
         lastCopied = target.name;
@@ -168,14 +174,15 @@ std::string AssignmentWriter::TrackedText(const Reference& target, const std::st
 }
 
 AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const {
-    const Cell cell = target.GetCell();
+    Cell cell = target.GetCell();
     const std::optional<BitRange> bits = target.GetProperPart();
-    Place place{cell.text, target.storage, target.IsSignal() || !cell.isDirect ? Receiver::Signal : Receiver::Variable};
+    const Receiver receiver = target.IsSignal() || !cell.isDirect ? Receiver::Signal : Receiver::Variable;
+    Place place{std::move(cell.text), target.storage, receiver};
     place.hasVariableIndex = !cell.isFixed || (bits && !bits->low.isConstexpr);
     if (!copies.IsEmpty() && copies.Contains(target.name) && (!bits || target.IsSignal())) {
         place = {CopyName(target), target.storage, Receiver::Variable, true};
     } else if (target.declaration->usage.isTracked) {
-        place.text = TrackedText(target, cell.text);
+        place.text = TrackedText(target, place.text);
     }
     if (!bits) return place;
 

@@ -157,21 +157,19 @@ void EmitTests(Output& out, const VIR_CaseStatement& selection, const DataType& 
 void EmitSwitch(Output& out, const VIR_CaseStatement& selection, const DataType& type, const std::vector<Value>& labels,
                 int indent, NameList& names) {
     Value selector = ExactIn(*selection.GetSelector(), type);
-    auto value = labels.begin();
     bool holdsEveryLabel = Carrier(selector.form) != Form::Mixed || selector.form == Form::Concatenation;
-    Output items;
-    for (const VIR_CaseItem* item : Each(selection.GetItems())) {
-        if (!item->GetExps()) items.Line(indent + 1, "default :");
-        for (std::size_t count = SizeOf(item->GetExps()); count > 0; --count, ++value) {
-            holdsEveryLabel = holdsEveryLabel && Fits(value->range, RangeOf(Carrier(selector.form)));
-            items.Line(indent + 1, "case ", value->text, " : ");
-        }
-        EmitItemBody(items, *item, indent + 1, names);
-    }
+    for (const Value& label : labels)
+        holdsEveryLabel = holdsEveryLabel && Fits(label.range, RangeOf(Carrier(selector.form)));
     if (!holdsEveryLabel) selector = AsScalar(std::move(selector), type.isSigned ? Form::Int64 : Form::UInt64);
     out.Line(indent, "switch( ", selector.text, " )");
     out.Line(indent, '{');
-    out.Add(items.Text());
+    auto value = labels.begin();
+    for (const VIR_CaseItem* item : Each(selection.GetItems())) {
+        if (!item->GetExps()) out.Line(indent + 1, "default :");
+        for (std::size_t count = SizeOf(item->GetExps()); count > 0; --count, ++value)
+            out.Line(indent + 1, "case ", value->text, " : ");
+        EmitItemBody(out, *item, indent + 1, names);
+    }
     out.Line(indent, '}');
 }
 

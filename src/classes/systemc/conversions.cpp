@@ -452,7 +452,7 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
         case Holder::String:
         case Holder::Event:
             if (receiver == Receiver::PartOfBig) return PartValue(std::move(value), storage).text;
-            if (receiver != Receiver::Signal || IsAssignable(value.form, storage)) return value.text;
+            if (receiver != Receiver::Signal || IsAssignable(value.form, storage)) return std::move(value.text);
             std::string name = TypeText(storage);
             name.pop_back();
             return Join(name, '(', value.text, ')');

@@ -6,6 +6,7 @@
 
 #include "classes/systemc/assignment.h"
 #include "classes/systemc/data_flow.h"
+#include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
 #include "support/options.h"
 
@@ -300,8 +301,22 @@ bool WaitsForEdge(const VIR_Always& always) {
            AnyEvent(*LeadingEvent(always), [](const VIR_EventControl& one) { return Is<VIR_EdgeEventControl>(&one); });
 }
 
+// Whether the event control at the head of the always block has a sensitivity list, given its text where it is known.
+bool Wakes(const VIR_Always& always, const std::string* sensitivity = nullptr) {
+    const Process& process = always.process;
+    const std::uint32_t period = FactPeriod();
+    if (period != 0 && process.wakesKeptIn == period) return process.wakes;
+    const bool wakes = !(sensitivity ? *sensitivity : SensitivityText(*LeadingEvent(always))).empty();
+    if (FactPeriod() == period) {
+        process.wakes = wakes;
+        process.wakesKeptIn = period;
+    }
+    return wakes;
+}
+
 void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThread, const VIR_Always& always) {
     const std::string sensitivity = LeadingEvent(always) ? SensitivityText(*LeadingEvent(always)) : "";
+    if (LeadingEvent(always)) Wakes(always, &sensitivity);
     EmitRegistration(out, name, isThread, sensitivity);
     if (VIR_Expression* reset = LeadingEvent(always) ? ActiveLowReset(always) : nullptr) {
         VIR_ModuleDeclaration& module = *always.GetEnclosingModule();
@@ -320,7 +335,7 @@ void EmitStartGuard(Output& out, bool isThread, const VIR_Always& always) {
     if (start == Start::WhenSettled)
         out.Line(1, isThread ? "yelt::wait_until_started();" : "if( !yelt::started() ) return;");
     if (start != Start::OnEvent) return;
-    if (SensitivityText(*LeadingEvent(always)).empty()) out.Line(1, "return;");
+    if (!Wakes(always)) out.Line(1, "return;");
     if (AnyEvent(*LeadingEvent(always), RisesByInitialValue) && !ActiveLowReset(always))
         out.Line(1, "if( sc_time_stamp() == SC_ZERO_TIME ) ", isThread ? "wait();" : "return;");
 }

@@ -421,6 +421,12 @@ DataType VIR2SystemC_IdExpression::GetType() const {
         if (IsExactly<VIR_IdExpression>(&self)) return declaration->GetShape()->type;
         // One index is a bit, and more are a select that has no translation: either is a single bit.
         if (IsExactly<VIR_IdIndexed>(&self) && SizeOf(IndexesOf(self)) != 0) return Unsigned(1);
+        // A part of a vector that is no real is of the width that its first Reference kept.
+        const auto* part = As<VIR_IdVectored>(&self);
+        const std::uint32_t period = FactPeriod();
+        if (part && period != 0 && part->keptIn == period && SizeOf(part->GetIndexes()) == 0 &&
+            !declaration->GetShape()->type.isReal)
+            return Unsigned(part->keptWidth);
     }
     return Reference(self).GetType();
 }
