@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Print a large Verilog design: workloads.py netlist|rtl|buses SIZE."""
+"""Print a large Verilog design: workloads.py netlist|rtl|buses|templates SIZE."""
 import random
 import sys
 
@@ -53,7 +53,41 @@ assign v{i}[0] = t{i};"""
     yield "endmodule"
 
 
-WORKLOADS = {"netlist": netlist, "rtl": rtl, "buses": buses}
+def templates(instances):
+    """Instances of a few parameterised modules, nested, with many different values."""
+    yield """module lane #(parameter W = 8, parameter signed [4:0] S = 1) (clk, d, q);
+localparam TOP = W - 1;
+input clk;
+input [TOP:0] d;
+output reg [TOP:0] q;
+wire [W + S:0] wide = {d, {S + 1{d[0]}}};
+always @(posedge clk) q <= (wide >> S) + d[TOP -: (W > 2 ? 2 : 1)];
+endmodule
+module pair #(parameter W = 4, parameter D = 2) (clk, d, q);
+input clk;
+input [W - 1:0] d;
+output [W - 1:0] q;
+wire [W - 1:0] m;
+reg [W * D - 1:0] history;
+lane #(.W(W), .S(D)) first(clk, d, m);
+lane #(W, D - 1) second(clk, m ^ history[W - 1:0], q);
+always @(posedge clk) history <= {history, q};
+endmodule
+module top(clk, d, y);
+input clk;
+input [63:0] d;
+output [63:0] y;"""
+    pick = random.Random(2)
+    for i in range(instances):
+        width = pick.randrange(1, 33)
+        if i % 3:
+            yield f"wire [{width - 1}:0] o{i};\npair #({width}, {pick.randrange(1, 5)}) u{i}(clk, d[{width - 1}:0], o{i});"
+        else:
+            yield f"wire [{width - 1}:0] o{i};\nlane #(.W({width})) u{i}(clk, d[{width - 1}:0], o{i});"
+    yield "assign y = " + " ^ ".join(f"o{i}" for i in range(min(instances, 64))) + ";\nendmodule"
+
+
+WORKLOADS = {"netlist": netlist, "rtl": rtl, "buses": buses, "templates": templates}
 
 
 def write(name, size, file):
