@@ -37,10 +37,6 @@ class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
 public:
     // The declared ranges, in terms of the parameters as they are bound now.
     std::shared_ptr<const Shape> GetShape() const;
-    void ForgetShape() {
-        shape.reset();
-        holderShape = nullptr;
-    }
     Storage GetStorage() const;
     // As GetStorage, for the shape that GetShape gives now.
     Storage StorageOf(const Shape& shape) const;
@@ -239,10 +235,12 @@ class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration 
 public:
     void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
 
-    // What a reference to the parameter stands for: its name, or its value while its module is bound.
+    // What a reference to the parameter stands for: its name, or its value in the current context of its module.
     const TypedValue& GetMeaning() const;
-    // The value that is written at the parameter, or given to it by the bound instance, in the parameter's type.
+    // The value that is written at the parameter, or given to it in the current context, in the parameter's type.
     TypedValue GetDefinition() const;
+    // The expression of that value.
+    const VIR_Expression* GetSource() const;
     bool IsTemplateParameter() const { return isOverridable && !isConstantMember; }
     bool HoldsText() const;
 
@@ -253,13 +251,7 @@ public:
     // Notes the value under the parameter values of one instance.
     void NoteValue();
 
-    struct Binding {
-        VIR_Expression* actual = nullptr;
-        bool isSubstituted = false;
-        std::optional<TypedValue> meaning;
-    };
-    mutable Binding binding;
-
+    std::size_t position = 0;  // among the parameters of its module
     bool isOverridable = false;
     bool isOverridden = false;
     bool hasUnknownDigits = false;  // in some instance
@@ -278,6 +270,7 @@ private:
     Extremes signs;
     bool hasUnknownValue = false;
     mutable bool isBeingDefined = false;
+    mutable std::optional<TypedValue> ownMeaning;  // where no context gives it, once the survey is done
 };
 
 class VIR_ParameterDeclaration : public Concrete<VIR_ParameterDeclaration, VIR2SystemC_ParameterDeclaration> {};

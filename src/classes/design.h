@@ -92,7 +92,7 @@ public:
     ModuleText text;
     bool isTemplate = false;
     bool hasTooManyInstances = false;
-    bool isBound = false;  // its parameters stand for the values of one instance
+    bool isSurveyed = false;  // what its parameters' names stand for is settled
 
     std::vector<VIR_Declaration*> variables;            // ports, nets and variables, those of blocks and routines too
     std::vector<VIR_ParameterDeclaration*> parameters;  // likewise

@@ -2,6 +2,7 @@
 #include "classes/systemc/assignment.h"
 #include "classes/systemc/effort.h"
 #include "classes/systemc/expression.h"
+#include "classes/systemc/parameters.h"
 #include "classes/systemc/references.h"
 
 namespace yelt {
@@ -111,8 +112,11 @@ Shape VIR2SystemC_Declaration::MeasureShape() const {
 }
 
 std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
-    const bool isBound = GetEnclosingModule() && GetEnclosingModule()->isBound;
-    if (shape && !isBound) return shape;
+    // A shape is kept where it holds for the class: once the survey has settled what the parameters stand for, and
+    // outside the context of an instance.
+    const VIR_ModuleDeclaration* module = GetEnclosingModule();
+    const bool isKept = !module || (module->isSurveyed && !InstanceContext::Binds(module));
+    if (shape && isKept) return shape;
     // Most nets of a netlist are plain bits.
     static const auto plainBit = std::make_shared<const Shape>(Shape{{}, {{}, Literal(0)}, {}});
     if (const auto* net = As<VIR_NetDeclaration>(this); net && !net->GetMsb() && !net->GetIsSigned() && !IsArray())
@@ -124,7 +128,7 @@ std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
         measured.bits.size = measured.type.width;
     }
     auto result = std::make_shared<const Shape>(std::move(measured));
-    if (!isBound) shape = result;
+    if (isKept) shape = result;
     return result;
 }
 

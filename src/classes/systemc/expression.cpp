@@ -164,7 +164,7 @@ std::optional<bool> RealFolding::ConditionOf(const VIR_Expression& expression) {
 std::optional<double> RealFolding::ParameterOf(const VIR_ParameterDeclaration& parameter) {
     if (const auto found = parameters.find(&parameter); found != parameters.end()) return found->second;
     parameters.emplace(&parameter, std::nullopt);
-    const VIR_Expression* source = parameter.binding.actual ? parameter.binding.actual : parameter.GetExp();
+    const VIR_Expression* source = parameter.GetSource();
     const std::optional<double> value = source && IsConstant(*source) ? Of(*source) : std::nullopt;
     return parameters[&parameter] = value;
 }

@@ -83,7 +83,7 @@ std::string VIR2SystemC_ModuleInstantiation::ParameterClause() const {
     if (!instantiatedModule->isTemplate) return {};
     std::vector<TypedValue> definitions;
     {
-        const ParameterBinding binding(Cast<VIR_ModuleInstantiation>(*this));
+        const InstanceContext context(Cast<VIR_ModuleInstantiation>(*this));
         for (const VIR_ParameterDeclaration* parameter : instantiatedModule->parameters) {
             if (parameter->IsTemplateParameter()) definitions.push_back(parameter->GetDefinition());
         }
@@ -135,7 +135,7 @@ void VIR2SystemC_ModuleInstantiation::NotePortWidths() {
     std::vector<Width> actualWidths;
     for (const Connection& connection : connections)
         actualWidths.push_back(IsPlaceholder(connection.actual) ? Width() : connection.actual->GetType().width);
-    const ParameterBinding binding(Cast<VIR_ModuleInstantiation>(*this));
+    const InstanceContext context(Cast<VIR_ModuleInstantiation>(*this));
     for (std::size_t index = 0; index < connections.size(); ++index) {
         Connection& connection = connections[index];
         const Width& width = actualWidths[index];
@@ -159,7 +159,7 @@ void VIR2SystemC_ModuleInstantiation::DescribePorts() {
         formal.hasManyWriters = port.usage.writers.areMany;
     }
     if (instantiatedModule->parameters.empty()) return;
-    const ParameterBinding binding(Cast<VIR_ModuleInstantiation>(*this));
+    const InstanceContext context(Cast<VIR_ModuleInstantiation>(*this));
     for (Connection& connection : connections) {
         Storage& storage = connection.formal.storage;
         storage.type = connection.port->GetShape()->type;

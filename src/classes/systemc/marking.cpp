@@ -27,6 +27,7 @@ void Collect(VIR_ModuleDeclaration& module, VIR& item, VIR* owner, bool isAutoma
         if (routine->GetSt()) Collect(module, *routine->GetSt(), routine, routine->isAutomatic);
     } else if (auto* parameter = As<VIR_ParameterDeclaration>(&item)) {
         parameter->localTo = owner;
+        parameter->position = module.parameters.size();
         module.parameters.push_back(parameter);
     } else if (Is<VIR_NetDeclaration>(&item) || Is<VIR_SignalDeclaration>(&item) ||
                Is<VIR_VariableDeclaration>(&item)) {

@@ -87,7 +87,7 @@ void VIR2SystemC_ModuleDeclaration::EmitTemplateHeader(Output& out) {
     std::vector<TypedValue> defaults;
     {
         // The constants of the class are not in scope yet, so a default that names one gets its value.
-        const ParameterBinding binding(self, true);
+        const InstanceContext context(self, true);
         for (const VIR_ParameterDeclaration* parameter : parameters) {
             if (parameter->IsTemplateParameter()) defaults.push_back(parameter->GetDefinition());
         }

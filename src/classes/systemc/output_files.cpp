@@ -113,7 +113,7 @@ void EmitTopPorts(Output& out, VIR_ModuleDeclaration& top) {
     if (SizeOf(top.GetListOfPorts()) == 0) return;
     std::vector<Holder> holders;
     for (const VIR_Declaration* port : *top.GetListOfPorts()) holders.push_back(port->GetStorage().holder);
-    const ParameterBinding defaults(top);
+    const InstanceContext defaults(top);
     out.Add("\n\n\t//Signals of the Top Module's Ports...");
     auto holder = holders.begin();
     for (const VIR_Declaration* port : *top.GetListOfPorts()) {

@@ -1,5 +1,6 @@
 #include "classes/systemc/parameters.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "classes/systemc/effort.h"
@@ -12,6 +13,12 @@ namespace {
 
 // A parameter that is the sum of two others, forty deep, must not be written out.
 constexpr std::size_t longestSubstitute = 1 << 16;
+
+InstanceContext* current = nullptr;
+
+// What the names of parameters stand for while the survey is still noting what the instances give them. Nothing
+// written takes it, and the end of the survey drops it.
+std::unordered_map<const VIR_ParameterDeclaration*, TypedValue> unsettledMeanings;
 
 std::optional<DataType> TypeOfKeyword(VariableType keyword) {
     if (keyword == VR_INTEGER_VARIABLE) return Signed(32);
@@ -79,48 +86,68 @@ void EmitInOrder(Output& out, VIR_ParameterDeclaration& constant, std::unordered
 
 }  // namespace
 
-ParameterBinding::ParameterBinding(const VIR_ModuleInstantiation& instance) : module(instance.instantiatedModule) {
+InstanceContext::InstanceContext(const VIR_ModuleInstantiation& instance) : module(instance.instantiatedModule) {
     if (!module || module->parameters.empty()) return;
-    Bind(false);
+    given.resize(module->parameters.size());
     const std::vector<VIR_Expression*> overrides = instance.GetOverrides();
     for (std::size_t index = 0; index < overrides.size(); ++index) {
-        VIR_ParameterDeclaration& parameter = *module->parameters[index];
-        if (parameter.IsTemplateParameter()) parameter.binding.actual = overrides[index];
+        if (module->parameters[index]->IsTemplateParameter()) given[index].actual = overrides[index];
     }
+    Enter();
 }
 
-ParameterBinding::ParameterBinding(VIR_ModuleDeclaration& module, bool keepsTemplateParameters) : module(&module) {
-    Bind(keepsTemplateParameters);
+InstanceContext::InstanceContext(const VIR_ModuleDeclaration& module, bool keepsTemplateParameters) : module(&module) {
+    if (module.parameters.empty()) return;
+    given.resize(module.parameters.size());
+    for (std::size_t index = 0; keepsTemplateParameters && index < given.size(); ++index) {
+        const VIR_ParameterDeclaration& parameter = *module.parameters[index];
+        if (!parameter.IsTemplateParameter()) continue;
+        given[index].isSubstituted = false;
+        given[index].meaning = parameter.GetMeaning();
+    }
+    Enter();
     if (!keepsTemplateParameters) return;
     // The header declares the widths and signs last, so the defaults can not name them.
-    for (VIR_ParameterDeclaration* parameter : module.parameters) {
-        std::optional<TypedValue>& kept = parameter->binding.meaning;
-        if (!parameter->IsTemplateParameter()) continue;
-        if (!kept->type.width.IsKnown() || !kept->type.signedIf.empty()) kept->type = parameter->GetDefinition().type;
+    for (std::size_t index = 0; index < given.size(); ++index) {
+        std::optional<TypedValue>& kept = given[index].meaning;
+        if (!kept) continue;
+        if (!kept->type.width.IsKnown() || !kept->type.signedIf.empty())
+            kept->type = module.parameters[index]->GetDefinition().type;
     }
 }
 
-void ParameterBinding::Bind(bool keepsTemplateParameters) {
-    std::vector<VIR_ParameterDeclaration::Binding> bindings;
-    for (VIR_ParameterDeclaration* parameter : module->parameters) {
-        bindings.push_back({nullptr, true, std::nullopt});
-        if (keepsTemplateParameters && parameter->IsTemplateParameter())
-            bindings.back().meaning = parameter->GetMeaning();
-    }
-    for (std::size_t index = 0; index < bindings.size(); ++index)
-        std::swap(module->parameters[index]->binding, bindings[index]);
-    saved = std::move(bindings);
+void InstanceContext::Enter() {
+    parent = std::exchange(current, this);
+    isEntered = true;
     ForgetFacts();
-    if (!saved.empty()) wasBound = std::exchange(module->isBound, true);
 }
 
-ParameterBinding::~ParameterBinding() {
-    for (std::size_t index = 0; index < saved.size(); ++index)
-        module->parameters[index]->binding = std::move(saved[index]);
-    if (saved.empty()) return;
-    module->isBound = wasBound;
+InstanceContext::~InstanceContext() {
+    if (!isEntered) return;
+    current = parent;
     ForgetFacts();
 }
+
+InstanceContext::Given* InstanceContext::Of(const VIR_ParameterDeclaration& parameter) {
+    if (!current) return nullptr;
+    const VIR_ModuleDeclaration* owner = parameter.GetEnclosingModule();
+    for (InstanceContext* context = current; context; context = context->parent) {
+        if (context->module != owner) continue;
+        const bool isListed =
+            parameter.position < context->given.size() && owner->parameters[parameter.position] == &parameter;
+        return isListed ? &context->given[parameter.position] : nullptr;
+    }
+    return nullptr;
+}
+
+bool InstanceContext::Binds(const VIR_ModuleDeclaration* module) {
+    for (const InstanceContext* context = current; context; context = context->parent) {
+        if (context->module == module) return true;
+    }
+    return false;
+}
+
+void ForgetUnsettledMeanings() { unsettledMeanings = decltype(unsettledMeanings)(); }
 
 bool SuitsTemplate(const TypedValue& definition) {
     return !definition.type.isReal && Exact(definition.value, definition.type).isConstexpr;
@@ -153,8 +180,13 @@ bool VIR2SystemC_ParameterDeclaration::HoldsText() const {
     return TakesTypeOfValue() && !GetIsSigned() && Is<VIR_StringExpression>(GetExp());
 }
 
+const VIR_Expression* VIR2SystemC_ParameterDeclaration::GetSource() const {
+    const InstanceContext::Given* given = InstanceContext::Of(Cast<VIR_ParameterDeclaration>(*this));
+    return given && given->actual ? given->actual : GetExp();
+}
+
 TypedValue VIR2SystemC_ParameterDeclaration::GetDefinition() const {
-    const VIR_Expression* source = binding.actual ? binding.actual : GetExp();
+    const VIR_Expression* source = GetSource();
     if (!source || !CanFollow(*source) || std::exchange(isBeingDefined, true))
         return {Signed(32), Refusal("Parameter depends on itself!")};
     const DataType own = source->GetType();
@@ -171,18 +203,27 @@ TypedValue VIR2SystemC_ParameterDeclaration::GetDefinition() const {
 }
 
 const TypedValue& VIR2SystemC_ParameterDeclaration::GetMeaning() const {
-    if (binding.meaning) return *binding.meaning;
+    const auto& self = Cast<VIR_ParameterDeclaration>(*this);
+    InstanceContext::Given* given = InstanceContext::Of(self);
+    const VIR_ModuleDeclaration* module = GetEnclosingModule();
+    std::optional<TypedValue>* kept = given ? &given->meaning : !module || module->isSurveyed ? &ownMeaning : nullptr;
+    if (kept && *kept) return **kept;
+    if (!kept) {
+        if (const auto found = unsettledMeanings.find(&self); found != unsettledMeanings.end()) return found->second;
+    }
     TypedValue meaning;
-    if (binding.isSubstituted || HoldsText()) {
+    const bool isSubstituted = given && given->isSubstituted;
+    if (isSubstituted || HoldsText()) {
         meaning = GetDefinition();
         meaning.value = Exact(std::move(meaning.value), meaning.type);
-        if (meaning.value.known && binding.isSubstituted) meaning.value = Literal(*meaning.value.known);
+        if (meaning.value.known && isSubstituted) meaning.value = Literal(*meaning.value.known);
         if (meaning.value.text.size() > longestSubstitute) meaning.value = Refusal("Parameter value is too complex!");
     } else {
         meaning = Named();
     }
     // A parameter that names itself has got a meaning meanwhile, which others may hold on to.
-    return binding.meaning ? *binding.meaning : binding.meaning.emplace(std::move(meaning));
+    if (!kept) return unsettledMeanings.try_emplace(&self, std::move(meaning)).first->second;
+    return *kept ? **kept : kept->emplace(std::move(meaning));
 }
 
 TypedValue VIR2SystemC_ParameterDeclaration::Named() const {
@@ -239,9 +280,11 @@ Form VIR2SystemC_ParameterDeclaration::StoredForm(const TypedValue& definition) 
 
 void VIR2SystemC_ParameterDeclaration::NoteValue() {
     const TypedValue& meaning = GetMeaning();
-    if (binding.actual && !SuitsTemplate(meaning)) return;
-    hasUnknownDigits = hasUnknownDigits || HasFourStates(binding.actual ? *binding.actual : *GetExp());
-    isOverridden = isOverridden || binding.actual;
+    const InstanceContext::Given* given = InstanceContext::Of(Cast<VIR_ParameterDeclaration>(*this));
+    const bool isGiven = given && given->actual;
+    if (isGiven && !SuitsTemplate(meaning)) return;
+    hasUnknownDigits = hasUnknownDigits || HasFourStates(*GetSource());
+    isOverridden = isOverridden || isGiven;
     isConstantMember = isConstantMember || HoldsText() || !SuitsTemplate(meaning);
     hasUnknownValue = hasUnknownValue || !meaning.value.known;
     values.Note(meaning.value.known.value_or(0));

@@ -1,29 +1,47 @@
-// Parameter values: binding those of one instance, and surveying all that a design gives to its class templates.
+// Parameter values: the context of one instance, and the survey of all that a design gives to its class templates.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "classes/nodes.h"
 
 namespace yelt {
 
-// While it lives, references to the module's parameters stand for their values, not their names.
-class ParameterBinding {
+// The values that one instance gives to its module's parameters, in terms of the context of its parent: the one that
+// was current when it was made. While it is current, references to those parameters stand for these values, and what
+// is worked out from them is kept here, so that no node is changed to stand for one instance. Contexts nest as the
+// scopes that hold them do.
+class InstanceContext {
 public:
-    // The values that the instance gives, in terms of its parent.
-    explicit ParameterBinding(const VIR_ModuleInstantiation& instance);
+    // A parameter as this context gives it.
+    struct Given {
+        const VIR_Expression* actual = nullptr;  // the instance's value, or none for the default
+        bool isSubstituted = true;               // whether it stands for its value, or else for its name
+        std::optional<TypedValue> meaning;
+    };
+
+    // The values that the instance gives.
+    explicit InstanceContext(const VIR_ModuleInstantiation& instance);
     // The defaults. With `keepsTemplateParameters`, those keep their names, as they do in the template header.
-    explicit ParameterBinding(VIR_ModuleDeclaration& module, bool keepsTemplateParameters = false);
-    ParameterBinding(const ParameterBinding&) = delete;
-    ParameterBinding& operator=(const ParameterBinding&) = delete;
-    ~ParameterBinding();
+    explicit InstanceContext(const VIR_ModuleDeclaration& module, bool keepsTemplateParameters = false);
+    InstanceContext(const InstanceContext&) = delete;
+    InstanceContext& operator=(const InstanceContext&) = delete;
+    ~InstanceContext();
+
+    // How the innermost current context gives the parameter, or nothing where its module has none, and its
+    // parameters stand for their names.
+    static Given* Of(const VIR_ParameterDeclaration& parameter);
+    // Whether some current context gives the module's parameters.
+    static bool Binds(const VIR_ModuleDeclaration* module);
 
 private:
-    void Bind(bool keepsTemplateParameters);
+    void Enter();
 
-    VIR_ModuleDeclaration* module;
-    std::vector<VIR_ParameterDeclaration::Binding> saved;
-    bool wasBound = false;
+    const VIR_ModuleDeclaration* module;
+    InstanceContext* parent = nullptr;
+    std::vector<Given> given;
+    bool isEntered = false;
 };
 
 // Whether a template argument can have this value.
@@ -32,6 +50,9 @@ bool SuitsTemplate(const TypedValue& definition);
 // One class template serves all instances of a module, so its text must be right for each. This visits every module
 // under each set of parameter values that the design gives it, and has its nodes note what they become.
 void SurveyInstances(const std::vector<VIR_ModuleDeclaration*>& modules);
+
+// What the names of the parameters stood for before the survey settled it.
+void ForgetUnsettledMeanings();
 
 // The template parameters of the module, with these values, one for each parameter that is one, as their arguments.
 std::vector<TemplateParameter> TemplateParametersOf(const VIR_ModuleDeclaration& module,

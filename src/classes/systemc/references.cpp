@@ -158,18 +158,18 @@ Reference::Reference(const VIR_IdExpression& head)
       seesBlockingWrites(head.seesBlockingWrites) {
     if (!declaration) return;
     // Seen from here, the parameters of each instance on the path stand for the values that it is given.
-    std::vector<std::unique_ptr<ParameterBinding>> bindings;
+    std::vector<std::unique_ptr<InstanceContext>> contexts;
     const Holder holder = isDotted ? declaration->GetStorage().holder : Holder::Bool;
     for (const VIR_IdExpression* component = &head; component != last;
          component = As<VIR_IdExpression>(component->GetNext())) {
         hasIndexedPath = hasIndexedPath || component->GetKind() != NodeKind::IdExpression;
         if (const auto* instance = As<VIR_Instantiation>(component->binding)) Append(name, instance->memberName, '.');
         if (const auto* instance = As<VIR_ModuleInstantiation>(component->binding))
-            bindings.push_back(std::make_unique<ParameterBinding>(*instance));
+            contexts.push_back(std::make_unique<InstanceContext>(*instance));
     }
     Resolve();
     if (isDotted) storage.holder = holder;
-    while (!bindings.empty()) bindings.pop_back();
+    while (!contexts.empty()) contexts.pop_back();
     FindSelects();
 }
 

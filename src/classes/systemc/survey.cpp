@@ -74,7 +74,7 @@ void NoteNode(VIR& node) {
 
 class Survey {
 public:
-    // The module's parameters are bound.
+    // In the context of the module's parameters.
     void Visit(VIR_ModuleDeclaration& module, bool isInstantiated) {
         Visits& visits = visitsOf[&module];
         if (visits.isUnderWay || !visits.parameterSets.insert(ParameterSetOf(module)).second) return;
@@ -89,7 +89,7 @@ public:
             auto* instance = As<VIR_ModuleInstantiation>(item);
             if (!instance || !instance->instantiatedModule) continue;
             if (module.isTemplate) instance->NotePortWidths();
-            const ParameterBinding binding(*instance);
+            const InstanceContext context(*instance);
             Visit(*instance->instantiatedModule, isInstantiated);
         }
         visits.isUnderWay = false;
@@ -106,8 +106,9 @@ private:
         for (const VIR_ParameterDeclaration* parameter : module.parameters) {
             if (!parameter->isOverridable) continue;
             const TypedValue& meaning = parameter->GetMeaning();
-            Append(set, parameter->binding.actual ? '=' : ':', meaning.type.width.most,
-                   meaning.type.isSigned ? 's' : 'u', meaning.value.text, ';');
+            const InstanceContext::Given* given = InstanceContext::Of(*parameter);
+            Append(set, given && given->actual ? '=' : ':', meaning.type.width.most, meaning.type.isSigned ? 's' : 'u',
+                   meaning.value.text, ';');
         }
         return set;
     }
@@ -128,13 +129,14 @@ private:
 }  // namespace
 
 void SurveyInstances(const std::vector<VIR_ModuleDeclaration*>& modules) {
+    ForgetUnsettledMeanings();
     std::unordered_set<const VIR*> instantiated;
     for (VIR_ModuleDeclaration* module : modules) {
         for (VIR_Instantiation* item : module->instances) {
             if (auto* instance = As<VIR_ModuleInstantiation>(item)) instantiated.insert(instance->instantiatedModule);
         }
         if (!module->isTemplate) continue;
-        const ParameterBinding defaults(*module);
+        const InstanceContext defaults(*module);
         for (VIR_ParameterDeclaration* parameter : module->parameters) parameter->NoteValue();
     }
     // A test bench in SystemC may instantiate any module with its defaults, so those count too, after the design's own.
@@ -142,22 +144,18 @@ void SurveyInstances(const std::vector<VIR_ModuleDeclaration*>& modules) {
     for (const bool isRoot : {true, false}) {
         for (VIR_ModuleDeclaration* module : modules) {
             if ((instantiated.count(module) == 0) != isRoot) continue;
-            const ParameterBinding defaults(*module);
+            const InstanceContext defaults(*module);
             survey.Visit(*module, isRoot);
         }
     }
     for (VIR_ModuleDeclaration* module : modules) {
-        // What a dotted name has asked for meanwhile was worked out from a part of the instances.
-        for (VIR_Declaration* variable : module->variables) variable->ForgetShape();
-        for (VIR_ParameterDeclaration* parameter : module->parameters) {
-            parameter->ForgetShape();
-            parameter->binding = {};
-        }
+        module->isSurveyed = true;
         const auto isTemplateParameter = [](const VIR_ParameterDeclaration* parameter) {
             return parameter->IsTemplateParameter();
         };
         module->isTemplate = std::any_of(module->parameters.begin(), module->parameters.end(), isTemplateParameter);
     }
+    ForgetUnsettledMeanings();
 }
 
 }  // namespace yelt
