@@ -254,11 +254,16 @@ public:
     virtual VIR_Delay2* GetGateDelay() const { return nullptr; }
 
 private:
-    // The call that adds the gate in the constructor. What is wrong with the gate goes into the class body instead.
+    // Works out the call that adds the gate in the constructor. What is wrong with the gate goes into the class body
+    // instead.
     void EmitAddition(Output& out);
+    void EmitCall(Output& out);
     std::string DelayArguments() const;
 
-    std::string constructorCall;
+    // Where the arguments of the call stand in the module's gateArguments, which a netlist has by the hundred
+    // thousand. None when the gate has no call.
+    std::uint32_t argumentsStart = 0;
+    std::uint32_t argumentsSize = 0;
 };
 
 class VIR_GateInstantiation : public Abstract<VIR_GateInstantiation, VIR2SystemC_GateInstantiation> {};

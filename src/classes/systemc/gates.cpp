@@ -91,14 +91,23 @@ void VIR2SystemC_GateInstantiation::EmitAddition(Output& out) {
 
     ModuleText& moduleText = GetEnclosingModule()->text;
     if (moduleText.gateTable.empty()) moduleText.gateTable = GetEnclosingModule()->names.Fresh("gates");
-    std::string call = Join(moduleText.gateTable, ".add(\"", memberName, "\", yelt::gate::", gateKinds[GetGstype()]);
-    if (GetGateDelay() && translatorOptions.keepDelays) Append(call, ", yelt::gate::delays{", DelayArguments(), '}');
+    std::string& arguments = moduleText.gateArguments;
+    const std::size_t start = arguments.size();
+    if (GetGateDelay() && translatorOptions.keepDelays)
+        Append(arguments, ", yelt::gate::delays{", DelayArguments(), '}');
     for (VIR_Expression* output : terminals.outputs)
-        Append(call, ", ", OutputPortActual(output, TerminalOf(*this), *GetEnclosingModule()));
+        Append(arguments, ", ", OutputPortActual(output, TerminalOf(*this), *GetEnclosingModule()));
     for (VIR_Expression* input : terminals.inputs)
-        Append(call, ", ", InputPortActual(input, nullptr, *GetEnclosingModule()));
-    constructorCall = call + ");";
+        Append(arguments, ", ", InputPortActual(input, nullptr, *GetEnclosingModule()));
+    argumentsStart = static_cast<std::uint32_t>(start);
+    argumentsSize = static_cast<std::uint32_t>(arguments.size() - start);
     moduleText.usesGateHeader = true;
+}
+
+void VIR2SystemC_GateInstantiation::EmitCall(Output& out) {
+    const ModuleText& moduleText = GetEnclosingModule()->text;
+    out.Add("\n\t\t", moduleText.gateTable, ".add(\"", memberName, "\", yelt::gate::", gateKinds[GetGstype()],
+            std::string_view(moduleText.gateArguments).substr(argumentsStart, std::exchange(argumentsSize, 0)), ");\n");
 }
 
 void VIR2SystemC_GateInstantiation::EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) {
@@ -116,7 +125,7 @@ void VIR2SystemC_GateInstantiation::EmitDeclarations(Output& out, EmitMode mode,
     } else if (mode == EmitMode::DeclareMember) {
         EmitAddition(out);
     } else if (mode == EmitMode::RegisterProcess) {
-        if (!constructorCall.empty()) out.Add("\n\t\t", std::exchange(constructorCall, {}), '\n');
+        if (argumentsSize != 0) EmitCall(out);
     }
 }
 
