@@ -116,6 +116,7 @@ private:
 
     bool isInParts = false;
     std::string outOfLineConstructor;
+    Output constructorPieces;  // the member functions that the constructor of a module in parts calls
 };
 
 class VIR_ModuleDeclaration : public Concrete<VIR_ModuleDeclaration, VIR2SystemC_ModuleDeclaration> {};

@@ -66,6 +66,14 @@ public:
         Indented(indent, pieces..., '\n');
     }
 
+    // Adds the text of another output, which is left empty. One of megabytes that has room for the text so far takes
+    // it in, so that the two are never held at once.
+    void Take(Output other) {
+        if (other.text.capacity() - other.text.size() < text.size()) return Add(other.text);
+        other.text.insert(0, text);
+        text.swap(other.text);
+    }
+
     void Insert(std::size_t position, std::string_view piece) { text.insert(position, piece); }
     void Reserve(std::size_t size) { text.reserve(size); }
     void Clear() { text.clear(); }

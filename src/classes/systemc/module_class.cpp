@@ -160,18 +160,21 @@ void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
     }
     Output body;
     // g++ takes time that grows faster than the length of a function, so a large module registers its items in
-    // pieces, which are member functions.
-    std::vector<std::pair<std::string, Output>> pieces;
+    // pieces, which are member functions. Their definitions are written one after another, and only once.
+    std::vector<std::string> pieceNames;
+    Output pieces;
     std::size_t count = 0;
     for (VIR* item : Each(GetOtherItems())) {
         if (!IsProcess(item) && !IsTranslatedInstance(item) && !Is<VIR_DrivingNetDeclaration>(item)) continue;
         if (isInParts && count++ % itemsInPiece == 0) {
-            pieces.emplace_back(names.Fresh(Join("construct_", pieces.size() + 1)), Output());
-            body.Add("\t\t", pieces.back().first, "();\n");
+            if (!pieceNames.empty()) pieces.Add("}\n");
+            pieceNames.push_back(names.Fresh(Join("construct_", pieceNames.size() + 1)));
+            body.Add("\t\t", pieceNames.back(), "();\n");
+            pieces.Add("\nvoid ", cppName, "::", pieceNames.back(), "() \n{");
         }
-        item->EmitDeclarations(pieces.empty() ? body : pieces.back().second, EmitMode::RegisterProcess, 2,
-                               emptyNameList);
+        item->EmitDeclarations(pieceNames.empty() ? body : pieces, EmitMode::RegisterProcess, 2, emptyNameList);
     }
+    if (!pieceNames.empty()) pieces.Add("}\n");
     for (VIR_EventControl* control : eventControls) control->DeclareEventSignal();
 
     if (!text.temporarySignals.IsEmpty()) out.Add("\n\t//Local Temporary Signals...", text.temporarySignals.Text());
@@ -192,16 +195,11 @@ void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
     // Without exceptions, g++ need not prepare to destroy each member that has been built. The constructor of a
     // large module is long, and the implementation file is the one file that compiles it.
     out.Add(") noexcept;\n");
+    for (const std::string& name : pieceNames) out.Line(1, "void ", name, "();");
+    // The text is held until the implementation file is written, which then takes over the pieces without a copy.
     outOfLineConstructor = Join('\n', cppName, "::", cppName, "(::sc_core::sc_module_name) noexcept",
                                 initialisers.Text(), "\n{\n", body.Text(), "}\n");
-    // The text is held until the implementation file is written, so it takes no more room than it needs.
-    std::size_t size = outOfLineConstructor.size();
-    for (const auto& [name, piece] : pieces) size += cppName.size() + name.size() + piece.Size() + 16;
-    outOfLineConstructor.reserve(size);
-    for (const auto& [name, piece] : pieces) {
-        out.Line(1, "void ", name, "();");
-        Append(outOfLineConstructor, "\nvoid ", cppName, "::", name, "() \n{", piece.Text(), "}\n");
-    }
+    constructorPieces = std::move(pieces);
 }
 
 void VIR2SystemC_ModuleDeclaration::EmitBodies(Output& out) {
@@ -223,14 +221,17 @@ void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int,
     monitors.erase(std::remove_if(monitors.begin(), monitors.end(), isUnreachable), monitors.end());
     if (hasTooManyInstances) out.Add(ErrorLine("Module has too many different sets of parameter values!"));
     if (isTemplate) EmitTemplateHeader(out);
-    Output members;
-    EmitData(members);
-    const std::string lastPart = EmitParts(out, members.Text());
-    isInParts = !lastPart.empty();
-    if (isInParts)
-        out.Add("\nstruct ", cppName, " : ", lastPart, " \n{");
-    else
-        out.Add("\nSC_MODULE(", cppName, ") \n{", members.Text());
+    {
+        // The data members of a large module take megabytes, and the rest of the class needs none of their room.
+        Output members;
+        EmitData(members);
+        const std::string lastPart = EmitParts(out, members.Text());
+        isInParts = !lastPart.empty();
+        if (isInParts)
+            out.Add("\nstruct ", cppName, " : ", lastPart, " \n{");
+        else
+            out.Add("\nSC_MODULE(", cppName, ") \n{", members.Text());
+    }
     EmitMembers(out);
     EmitConstructor(out);
     out.Add("};\n");
@@ -240,6 +241,7 @@ void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int,
 
 void VIR2SystemC_ModuleDeclaration::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
     out.Add(std::exchange(outOfLineConstructor, {}));
+    out.Take(std::exchange(constructorPieces, {}));
     if (!isTemplate) EmitBodies(out);
 }
 
