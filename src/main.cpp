@@ -56,6 +56,10 @@ void PrepareProcess() {
 #ifdef __GLIBC__
     // The stages run in a thread, whose own heap would grow by a system call for every page.
     mallopt(M_ARENA_MAX, 1);
+    // A block of this size or more comes from the system and goes back to it when it is freed. Left alone, the
+    // allocator raises the bound once the first large text is freed, and every later text of megabytes that grows
+    // then leaves holes in the heap that only small objects could fill.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 
