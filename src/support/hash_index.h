@@ -51,7 +51,7 @@ private:
     }
 
     void Grow() {
-        for (const Slot slot : std::exchange(slots, std::vector<Slot>(slots.empty() ? 8 : 4 * slots.size()))) {
+        for (const Slot slot : std::exchange(slots, std::vector<Slot>(slots.empty() ? 8 : 2 * slots.size()))) {
             if (slot.position != none) slots[SlotOf(slot.hash, [](std::uint32_t) { return false; })] = slot;
         }
     }
