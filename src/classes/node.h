@@ -33,6 +33,21 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
 
+    // Nodes that are made while one of these lives are let go before long, as the own name of a reference is once the
+    // reference is bound. They lie apart from the others, so that their memory goes back when they are all gone.
+    class ShortLived {
+    public:
+        ShortLived() : outer(std::exchange(isActive, true)) {}
+        ShortLived(const ShortLived&) = delete;
+        ShortLived& operator=(const ShortLived&) = delete;
+        ~ShortLived() { isActive = outer; }
+
+        static inline bool isActive = false;
+
+    private:
+        bool outer;
+    };
+
     NodeKind GetKind() const { return kind; }
     static std::string_view KindName(NodeKind kind) { return kindNames[static_cast<std::size_t>(kind)]; }
     int GetId() const { return id; }
@@ -45,6 +60,14 @@ public:
     void SetSourceLocation(SourceLocation location) {
         fileNumber = FileNameNumber(location.fileName);
         line = location.line;
+    }
+    // Takes the id and the place of the node that this one, the last made, stands in for, and gives back its own id.
+    void TakeIdentity(const VIRBase& original) {
+        assert(id == nextId - 1);
+        nextId = id;
+        id = original.id;
+        line = original.line;
+        fileNumber = original.fileNumber;
     }
 
     // The name of the node itself, which only the design root has. Verilog's names are identifier nodes.

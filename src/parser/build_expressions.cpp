@@ -17,6 +17,20 @@ Node* NewNumber(verilog_parser& parser, NumberParts& parts) {
     return number;
 }
 
+// A reference lets its own name go once it is bound and shares its declaration's, so the name moves to the memory
+// of short-lived nodes. It keeps its id and its place.
+VIR_Identifier* OwnName(verilog_parser& parser, VIR_Identifier* name) {
+    if (!IsExactly<VIR_Identifier>(name) || name->GetRefCount() != 1) return name;
+    Ref<VIR_Identifier> moved;
+    {
+        const VIRBase::ShortLived apart;
+        moved = VIR_Identifier::Create();
+    }
+    moved->TakeIdentity(*name);
+    moved->SetNameText(name->GetNameText());
+    return parser.pool.Keep(std::move(moved));
+}
+
 }  // namespace
 
 VIR_Identifier* MakeIdentifier(verilog_parser& parser, std::string_view text) {
@@ -34,6 +48,7 @@ VIR_Identifier* MakeEscapedIdentifier(verilog_parser& parser, std::string_view t
 }
 
 VIR_IdExpression* MakeReference(verilog_parser& parser, VIR_Identifier* name) {
+    name = OwnName(parser, name);
     auto* reference = parser.New<VIR_IdExpression>();
     reference->SetIdNode(name);
     return reference;
@@ -53,6 +68,7 @@ VIR_IdExpression* MakeNotConnected(verilog_parser& parser) {
 }
 
 VIR_LValue* MakeIndexed(verilog_parser& parser, VIR_Identifier* name, ExpressionList* indexes) {
+    name = OwnName(parser, name);
     auto* select = parser.New<VIR_IdIndexed>();
     select->SetIdNode(name);
     select->SetIndexes(indexes);
@@ -62,6 +78,7 @@ VIR_LValue* MakeIndexed(verilog_parser& parser, VIR_Identifier* name, Expression
 
 VIR_LValue* MakePartSelect(verilog_parser& parser, VIR_Identifier* name, ExpressionList* indexes, Bounds bounds,
                            RangeSelectOperator op) {
+    name = OwnName(parser, name);
     auto* select = parser.New<VIR_IdVectored>();
     select->SetIdNode(name);
     select->SetIndexes(indexes);

@@ -2,8 +2,10 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <unordered_map>
 
 #include "classes/node.h"
 
@@ -28,34 +30,98 @@ struct FreeSlot {
 };
 
 std::array<FreeSlot*, largestPooled / sizeof(FreeSlot) + 1> freeSlots;
-void* unused = nullptr;
-std::size_t unusedSize = 0;
+
+// Where the next nodes are cut from.
+struct Room {
+    void* unused = nullptr;
+    std::size_t unusedSize = 0;
+
+    void* Take(std::size_t size) {
+        // The size of a class is a multiple of its alignment.
+        const std::size_t alignment =
+            size % alignof(std::max_align_t) == 0 ? alignof(std::max_align_t) : alignof(FreeSlot);
+        if (!std::align(alignment, size, unused, unusedSize)) return nullptr;
+        unusedSize -= size;
+        return std::exchange(unused, static_cast<char*>(unused) + size);
+    }
+};
+
+Room room;
 
 bool IsPooled(std::size_t size) { return !sanitized && size <= largestPooled; }
 
+void* NewChunk(std::size_t size) {
+    void* chunk = ::operator new (size, std::align_val_t{hugePage});
+#ifdef MADV_HUGEPAGE
+    madvise(chunk, size, MADV_HUGEPAGE);
+#endif
+    return chunk;
+}
+
 // Chunks stay with the process, and their slots serve later nodes of the same size.
 void StartChunk() {
-    unused = ::operator new (chunkSize, std::align_val_t{hugePage});
-    unusedSize = chunkSize;
-#ifdef MADV_HUGEPAGE
-    madvise(unused, chunkSize, MADV_HUGEPAGE);
-#endif
+    room.unused = NewChunk(chunkSize);
+    room.unusedSize = chunkSize;
 }
+
+// Short-lived nodes fill chunks of their own, one huge page each, and a chunk goes back to the system once the last
+// of its nodes is gone. A freed slot in one serves no other node: most are freed together, at the end of their use.
+class ShortLivedChunks {
+public:
+    void* Take(std::size_t size) {
+        void* memory = current.Take(size);
+        if (!memory) {
+            currentStart = static_cast<char*>(NewChunk(hugePage));
+            current = {currentStart, hugePage};
+            memory = current.Take(size);
+        }
+        ++liveNodes[currentStart];
+        heldSizes[size / sizeof(FreeSlot)] = true;
+        return memory;
+    }
+
+    // Whether the memory was one of these nodes.
+    bool Give(void* memory, std::size_t size) {
+        if (!heldSizes[size / sizeof(FreeSlot)]) return false;
+        const auto start = reinterpret_cast<std::uintptr_t>(memory) & ~(std::uintptr_t{hugePage} - 1);
+        const auto found = liveNodes.find(reinterpret_cast<char*>(start));
+        if (found == liveNodes.end()) return false;
+        if (--found->second != 0) return true;
+        if (found->first == currentStart) {
+            current = {currentStart, hugePage};
+        } else {
+            ::operator delete (found->first, hugePage, std::align_val_t{hugePage});
+            liveNodes.erase(found);
+        }
+        return true;
+    }
+
+private:
+    Room current;
+    char* currentStart = nullptr;
+    std::unordered_map<char*, std::size_t> liveNodes;                    // of each chunk, by its start
+    std::array<bool, largestPooled / sizeof(FreeSlot) + 1> heldSizes{};  // only these sizes need a look
+};
+
+ShortLivedChunks shortLived;
 
 }  // namespace
 
 void* VIRBase::operator new(std::size_t size) {
     if (!IsPooled(size)) return ::operator new(size);
+    if (ShortLived::isActive) return shortLived.Take(size);
     if (FreeSlot*& slot = freeSlots[size / sizeof(FreeSlot)]) return std::exchange(slot, slot->next);
-    // The size of a class is a multiple of its alignment.
-    const std::size_t alignment = size % alignof(std::max_align_t) == 0 ? alignof(std::max_align_t) : alignof(FreeSlot);
-    while (!std::align(alignment, size, unused, unusedSize)) StartChunk();
-    unusedSize -= size;
-    return std::exchange(unused, static_cast<char*>(unused) + size);
+    void* memory = room.Take(size);
+    while (!memory) {
+        StartChunk();
+        memory = room.Take(size);
+    }
+    return memory;
 }
 
 void VIRBase::operator delete(void* memory, std::size_t size) {
     if (!IsPooled(size)) return ::operator delete(memory);
+    if (shortLived.Give(memory, size)) return;
     FreeSlot*& first = freeSlots[size / sizeof(FreeSlot)];
     first = new (memory) FreeSlot{first};
 }
