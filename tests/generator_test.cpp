@@ -174,8 +174,10 @@ TEST(GeneratedFiles, OfAModuleOfManySignals) {
                 "\n\t//Constructor Declaration...\n\tSC_CTOR(big) noexcept;\n\tvoid construct_1();\n",
                 "\tvoid construct_11();\n};\n"},
                {"gates.add(", "SC_MODULE", "construct_12"});
+    // The constructor is written in the header's turn, but stands in the implementation file.
     expectText(outcome.files.at("a_big.cpp"),
-               {"\nbig::big(::sc_core::sc_module_name) noexcept\n{\n\t\tconstruct_1();\n",
+               {"#include \"a_big.h\"\n#include \"yelt_gate.h\"\n",
+                "\nbig::big(::sc_core::sc_module_name) noexcept\n{\n\t\tconstruct_1();\n",
                 "\t\tconstruct_11();\n}\n\nvoid big::construct_1() \n{"
                 "\n\t\tgates.add(\"g1\", yelt::gate::not_gate, n1, a);\n",
                 "\nvoid big::construct_11() \n{\n\t\tgates.add(\"g5001\", yelt::gate::not_gate, n5001, n5000);\n"
@@ -241,6 +243,35 @@ TEST(GeneratedFiles, NamesGuardsAndIncludes) {
         SCOPED_TRACE(row.name);
         ExpectText(RunYelt(row.files, row.arguments), row.present, row.absent);
     }
+}
+
+// A file includes the runtime's header when its own text names the runtime, wherever that text was made.
+TEST(GeneratedFiles, IncludeTheRuntimeForWhatNamesIt) {
+    const std::string pass =
+        "module pass #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y); assign y = a; endmodule\n";
+    const std::string widest =
+        "module widest #(parameter W = 4) (input [W-1:0] a, input [5:0] b, output [7:0] y); assign y = {a + b}; "
+        "endmodule\n";
+    const std::string outside = "parameter real G = 2.5;\nparameter [69:0] H = G * 3;\n";
+    const std::string header = "\n#include \"systemc.h\"\n#include \"yelt_gate.h\"\n";
+    ExpectDesigns(
+        {}, {{"a string that spells a name of the runtime names nothing",
+              "module m; initial $display(\"yelt::x\"); endmodule",
+              {"printf(\"yelt::x\\n\");"},
+              {"yelt_gate.h"}},
+             {"a type that only some instances make wide",
+              pass + "module top; wire [7:0] n; wire [69:0] w; pass u(8'd5, n); pass #(70) v(70'd7, w); endmodule",
+              {"#define _A_PASS_H\n" + header, "\tsc_in<yelt::unsigned_t<W> >\ta;\n"},
+              {"#define _A_TOP_H\n" + header}},
+             {"the greater of two widths",
+              widest + "module top; wire [7:0] m, k; widest #(3) u(3'd6, 6'd60, m); widest #(7) v(7'd100, 6'd60, k); "
+                       "endmodule",
+              {"#define _A_WIDEST_H\n" + header, "\ty = sc_uint<yelt::max(W, 6)>(a.read() + b.read());\n"},
+              {"#define _A_TOP_H\n" + header}},
+             {"parameters outside the modules come into every header",
+              outside + "module m; endmodule module n; endmodule",
+              {"#define _A_M_H\n" + header, "#define _A_N_H\n" + header, "yelt::round<sc_biguint<70> >(G * 3)"},
+              {"#include \"a_m.h\"\n#include \"yelt_gate.h\"", "#include \"a_n.h\"\n#include \"yelt_gate.h\""}}});
 }
 
 TEST(GeneratedFiles, ATopModuleThatIsNotFoundIsAnError) {

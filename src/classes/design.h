@@ -115,7 +115,7 @@ private:
     void EmitBodies(Output& out);
 
     bool isInParts = false;
-    std::string outOfLineConstructor;
+    KeptText outOfLineConstructor;
     Output constructorPieces;  // the member functions that the constructor of a module in parts calls
 };
 

@@ -42,10 +42,9 @@ struct ModuleText {
     Output driverRegistrations;  // of the processes that carry a port's output to a four-state net
     Output initialValues;
     NameList instanceHeaders;
-    NameList objectNames;       // of the instances, in SystemC's hierarchy
-    std::string gateTable;      // the member that holds the gates, once one is written
-    std::string gateArguments;  // of the calls that add them, one after another
-    bool usesGateHeader = false;
+    NameList objectNames;             // of the instances, in SystemC's hierarchy
+    std::string gateTable;            // the member that holds the gates, once one is written
+    std::string gateArguments;        // of the calls that add them, one after another
     bool isPlaceholderTaken = false;  // the wire YELT_NOT_CONNECTED has its one port
 };
 

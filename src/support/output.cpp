@@ -2,6 +2,13 @@
 
 namespace yelt {
 
+thread_local RuntimeUse* RuntimeUse::innermost = nullptr;
+
+std::string Runtime(std::string_view name) {
+    RuntimeUse::Note();
+    return Join("yelt::", name);
+}
+
 void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces) {
     std::size_t size = text.size();
     for (const std::string_view piece : pieces) size += piece.size();

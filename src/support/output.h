@@ -1,4 +1,4 @@
-// Building text from pieces: strings, characters and integers.
+// Building text from pieces: strings, characters and integers; and knowing whether it names the runtime.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +10,55 @@
 
 namespace yelt {
 
+// Whether the text made while it is the innermost one names the runtime, whose header a file that holds such a text
+// must include. The runtime's names are spelled only by Runtime, which marks it. At its end it passes the mark to
+// the one around it, unless the text is thrown away: a file includes the header for what it holds, not for what
+// was tried.
+class RuntimeUse {
+public:
+    RuntimeUse() : outer(innermost) { innermost = this; }
+    RuntimeUse(const RuntimeUse&) = delete;
+    RuntimeUse& operator=(const RuntimeUse&) = delete;
+    ~RuntimeUse() {
+        innermost = outer;
+        if (outer && isNamed && !isForgotten) outer->isNamed = true;
+    }
+
+    bool IsNamed() const { return isNamed; }
+    void Forget() { isForgotten = true; }
+
+    static void Note() {
+        if (innermost) innermost->isNamed = true;
+    }
+
+private:
+    static thread_local RuntimeUse* innermost;
+    RuntimeUse* outer;
+    bool isNamed = false;
+    bool isForgotten = false;
+};
+
+// The texts made while it lives are not written, so their names of the runtime mark nothing.
+class UnwrittenText {
+public:
+    UnwrittenText() { use.Forget(); }
+
+private:
+    RuntimeUse use;
+};
+
+// A name of the runtime, as `yelt::name`.
+std::string Runtime(std::string_view name);
+
+// A text that is written later, perhaps into another file, with whether it names the runtime. Writing it marks the
+// text that it becomes part of.
+struct KeptText {
+    bool IsEmpty() const { return text.empty(); }
+
+    std::string text;
+    bool namesRuntime = false;
+};
+
 // The characters of one piece. Those of a character or an integer last as long as this object does.
 class Spelling {
 public:
@@ -17,6 +66,9 @@ public:
     explicit Spelling(const Piece& piece) {
         if constexpr (std::is_same_v<Piece, char>) {
             text = {&piece, 1};
+        } else if constexpr (std::is_same_v<Piece, KeptText>) {
+            text = piece.text;
+            if (piece.namesRuntime) RuntimeUse::Note();
         } else if constexpr (std::is_integral_v<Piece>) {
             const char* end = std::to_chars(digits.begin(), digits.end(), +piece).ptr;
             text = {digits.data(), static_cast<std::size_t>(end - digits.data())};

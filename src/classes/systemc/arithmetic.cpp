@@ -253,7 +253,7 @@ Value RealInfix(OperatorType op, Value left, const Value& right) {
 // A big integer grows by what it is shifted.
 Value BigAmount(Value amount, Integer greatest, const DataType& context) {
     if (greatest <= context.width.least || greatest < 256) return amount;
-    Value bounded{Join("yelt::at_most(", amount.text, ", ", context.width.Text(), ')'), Form::Int};
+    Value bounded{Join(Runtime("at_most"), '(', amount.text, ", ", context.width.Text(), ')'), Form::Int};
     bounded.opening = Opening::Runtime;
     return bounded;
 }
@@ -280,9 +280,9 @@ Value ShiftLeft(OperatorType op, Value left, const Value& amount, Integer greate
     if (carrier == Form::BigResult) {
         return Finish(Infix(op, std::move(left), BigAmount(amount, greatest, context), carrier), range, known, context);
     }
-    return Finish(
-        greatest < 64 ? Infix(op, std::move(left), amount, carrier) : RuntimeCall("yelt::shl", left, amount, carrier),
-        range, known, context);
+    return Finish(greatest < 64 ? Infix(op, std::move(left), amount, carrier)
+                                : RuntimeCall(Runtime("shl"), left, amount, carrier),
+                  range, known, context);
 }
 
 Value ShiftRight(OperatorType op, Value left, const Value& amount, Integer greatest, const DataType& context) {
@@ -298,10 +298,10 @@ Value ShiftRight(OperatorType op, Value left, const Value& amount, Integer great
         if (!IsBig(left.form)) left = AsScalar(std::move(left), range.mayBeNegative ? Form::Int64 : Form::UInt64);
     }
     const Form carrier = Carrier(left.form);
-    Value result =
-        carrier == Form::BigResult ? Infix(op, std::move(left), BigAmount(amount, greatest, context), carrier)
-        : greatest < 64            ? Infix(op, std::move(left), amount, carrier)
-                        : RuntimeCall(range.mayBeNegative ? "yelt::sar" : "yelt::shr", left, amount, carrier);
+    Value result = carrier == Form::BigResult
+                       ? Infix(op, std::move(left), BigAmount(amount, greatest, context), carrier)
+                   : greatest < 64 ? Infix(op, std::move(left), amount, carrier)
+                                   : RuntimeCall(Runtime(range.mayBeNegative ? "sar" : "shr"), left, amount, carrier);
     result.isExact = !losesSign;
     return Finish(std::move(result), range, known, context);
 }
@@ -367,7 +367,7 @@ Value ReduceConstant(OperatorType op, Value bits, const DataType& type) {
         case VR_ARITH_SHL_BINARY:
         case VR_NOT_UNARY:
         case VR_NEG_UNARY: {
-            Value parity = Atom(Join("yelt::parity(", bits.text, ')'), Form::Bool, Unsigned(1));
+            Value parity = Atom(Join(Runtime("parity"), '(', bits.text, ')'), Form::Bool, Unsigned(1));
             parity.isConstexpr = true;
             parity.opening = Opening::Runtime;
             if (bits.known) parity.known = __builtin_parityll(static_cast<std::uint64_t>(*bits.known));
@@ -460,7 +460,7 @@ Value Divide(OperatorType op, Value left, Value right, const DataType& context, 
         const Form carrier = CommonCarrier(left.form, right.form);
         result = Infix(op, std::move(left), right, carrier);
     } else {
-        result = RuntimeCall(ContextFunction(isQuotient ? "yelt::div" : "yelt::mod", context),
+        result = RuntimeCall(ContextFunction(Runtime(isQuotient ? "div" : "mod"), context),
                              InContextType(std::move(left), context), InContextType(std::move(right), context),
                              ContextForm(context));
     }
@@ -474,7 +474,7 @@ Value Power(Value base, Value exponent, const DataType& context) {
     const std::optional<Integer> known = FoldPower(base, exponent, context);
     exponent = AsCount(std::move(exponent));
     if (!IsScalar(exponent.form) || exponent.form == Form::Bool) exponent = AsScalar(exponent, Carrier(exponent.form));
-    Value result = RuntimeCall(ContextFunction("yelt::power", context), InContextType(std::move(base), context),
+    Value result = RuntimeCall(ContextFunction(Runtime("power"), context), InContextType(std::move(base), context),
                                exponent, ContextForm(context));
     return Finish(std::move(result), RangeOf(Form::BigResult), known, context);
 }

@@ -166,11 +166,10 @@ void AssignmentWriter::DeclareTemporaryCopy(VIR_Expression& target) {
 }
 
 std::string AssignmentWriter::TrackedText(const Reference& target, const std::string& cell) const {
-    if (isBlocking) return Join("yelt::blocking(", cell, ')');
-    if (!scheduledAhead.empty()) return Join("yelt::nonblocking(", cell, ", ", scheduledAhead, ')');
-    return Join(
-        target.declaration->usage.isScheduledAfterDelay ? "yelt::nonblocking_after_clocks(" : "yelt::nonblocking(",
-        cell, ')');
+    if (isBlocking) return Join(Runtime("blocking"), '(', cell, ')');
+    if (!scheduledAhead.empty()) return Join(Runtime("nonblocking"), '(', cell, ", ", scheduledAhead, ')');
+    return Join(Runtime(target.declaration->usage.isScheduledAfterDelay ? "nonblocking_after_clocks" : "nonblocking"),
+                '(', cell, ')');
 }
 
 AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const {
@@ -192,7 +191,7 @@ AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const
     const bool mustLast = place.hasVariableIndex && !pause.empty();
     if (place.receiver == Receiver::Signal || !bits->isInside || !HasSelectOperators(target.storage.holder) ||
         mustLast) {
-        place.text = Join(Specialized("yelt::bits", bits->width.Text()), '(', place.text, ", ", bits->low.text, ')');
+        place.text = Join(Specialized(Runtime("bits"), bits->width.Text()), '(', place.text, ", ", bits->low.text, ')');
         place.storage = VectorStorageFor(Unsigned(bits->width), isFourState);
         place.receiver = Receiver::Signal;
     } else if (bits->isSingleBit) {
@@ -217,7 +216,8 @@ void AssignmentWriter::WriteValue(const Place& place, const Source& source, int 
                                      ? Copied(source.PartFor(place.storage), place.storage)
                                      : source.TextFor(place.storage, place.receiver);
         if (!place.isReversed) return out.Indented(depth, place.text, " = ", text);
-        return out.Indented(depth, place.text, " = yelt::reversed(", TypeText(place.storage), '(', text, "))");
+        return out.Indented(depth, place.text, " = ", Runtime("reversed"), '(', TypeText(place.storage), '(', text,
+                            "))");
     }
     out.Line(depth, "if( ", TruthOf(*choice->GetIfExp()).text, " )");
     out.Line(depth, '{');
@@ -291,7 +291,7 @@ void AssignmentWriter::Distribute(VIR_Concatenation& target, const std::string& 
         const DataType type = Unsigned(bits.width);
         if (storage.IsFourState()) {
             Write(parts[index],
-                  Source(Join(Specialized("yelt::select", bits.width.Text()), '(', text, ", ", bits.low.text, ')'),
+                  Source(Join(Specialized(Runtime("select"), bits.width.Text()), '(', text, ", ", bits.low.text, ')'),
                          {type, Holder::LogicVector}));
         } else {
             Write(parts[index], Source(TypedValue{type, SelectBits(ReadStored(text, storage), storage.type, bits)}));

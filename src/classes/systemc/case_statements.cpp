@@ -80,9 +80,9 @@ public:
         const std::string_view wildcards = Wildcards(selection.GetCtype());
         if (isFourState) {
             const char* digits = wildcards.empty() ? "" : wildcards == "z" ? "Z" : "XZ";
-            Value matches =
-                Atom(Join("yelt::matches(", variable, ", ", LogicVector(label, type).text, ", \"", digits, "\")"),
-                     Form::Bool, Unsigned(1));
+            Value matches = Atom(
+                Join(Runtime("matches"), '(', variable, ", ", LogicVector(label, type).text, ", \"", digits, "\")"),
+                Form::Bool, Unsigned(1));
             matches.opening = Opening::Runtime;
             return matches;
         }

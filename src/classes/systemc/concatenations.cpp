@@ -15,6 +15,11 @@ constexpr std::size_t longestCommaForm = 64;
 // The position of each element spells out the widths of all those after it.
 constexpr std::size_t longestWidthText = 1 << 14;
 
+bool IsTooLong(const Width& width) {
+    const UnwrittenText unwritten;
+    return width.Text().size() > longestWidthText;
+}
+
 struct Element {
     const VIR_Expression* expression;
     DataType type;
@@ -22,10 +27,13 @@ struct Element {
 };
 
 Width CountWidth(const VIR_Expression& count) {
+    RuntimeUse use;
     const Value value = CountOf(count);
-    if (!value.isConstexpr || (value.known && (*value.known < 0 || *value.known > widestVector)))
+    if (value.isConstexpr && !value.known) return Width::Expression(value.text, 0, widestVector, value.outermost);
+    // The text is not written.
+    use.Forget();
+    if (!value.isConstexpr || *value.known < 0 || *value.known > widestVector)
         return Width::Refused("Replication count must be a constant!");
-    if (!value.known) return Width::Expression(value.text, 0, widestVector, value.outermost);
     return Width::Of(static_cast<int>(*value.known));
 }
 
@@ -42,16 +50,17 @@ Value Repeated(const Element& element, const Width& count, const Width& total, b
     if (!total.IsNarrow()) {
         const Value copy = AsObject(bits, Unsigned(element.type.width));
         const DataType held = Unsigned(Greatest(total, 1));
-        Value filled = mayBeEmpty ? Atom(Join("yelt::fill<", TypeText({held, Holder::Wide}), ">(", copy.text, ", ",
-                                              WidthValue(count).text, ')'),
-                                         Form::ScBig, held)
-                                  : Atom(Join("yelt::fill<", TypeText({type, Holder::Wide}), ">(", copy.text, ')'),
-                                         Form::ScBig, type);
+        Value filled = mayBeEmpty
+                           ? Atom(Join(Runtime("fill"), '<', TypeText({held, Holder::Wide}), ">(", copy.text, ", ",
+                                       WidthValue(count).text, ')'),
+                                  Form::ScBig, held)
+                           : Atom(Join(Runtime("fill"), '<', TypeText({type, Holder::Wide}), ">(", copy.text, ')'),
+                                  Form::ScBig, type);
         filled.opening = Opening::Runtime;
         return filled;
     }
     const std::string arguments = Join(WidthValue(count).text, ", ", WidthValue(element.type.width).text);
-    Value value = Atom(Join("yelt::repeat<", arguments, ">(", AsCount(bits).text, ')'), Form::UInt64, type);
+    Value value = Atom(Join(Runtime("repeat"), '<', arguments, ">(", AsCount(bits).text, ')'), Form::UInt64, type);
     value.isConstexpr = bits.isConstexpr;
     value.opening = Opening::Runtime;
     if (bits.known && total.IsKnown()) {
@@ -152,7 +161,7 @@ Width VIR2SystemC_Concatenation::GetElementsWidth() const {
         for (; index < size && GetExps()->GetItem(index) == element; ++index) ++copies;
         const Width own = OperandType(*element).width;
         width = Sum(width, copies == 1 ? own : Product(Width::Of(copies), own));
-        if (!width.IsKnown() && width.Text().size() > longestWidthText) GiveUp(Cast<VIR_Concatenation>(*this));
+        if (!width.IsKnown() && IsTooLong(width)) GiveUp(Cast<VIR_Concatenation>(*this));
         if (HasGivenUp()) return {};
     }
     return width;

@@ -69,10 +69,10 @@ Value Cut(const Value& value, const DataType& type) {
     if (scalar && ConvertsToScalar(value.form)) return CastTo(*scalar, value, RangeOf(type));
     if (value.known && value.isConstexpr) return Literal(*value.known);
     if (value.isConstexpr && type.isSigned && type.width.IsNarrow()) {
-        return RuntimeCalled(Specialized("yelt::cut_signed", type.width.Text()), value, Form::Int64, RangeOf(type));
+        return RuntimeCalled(Specialized(Runtime("cut_signed"), type.width.Text()), value, Form::Int64, RangeOf(type));
     }
     if (value.isConstexpr && !type.isSigned && (type.width.IsNarrow() || !value.range.mayBeNegative)) {
-        return RuntimeCalled(Specialized("yelt::cut", type.width.Text()), value, Form::UInt64,
+        return RuntimeCalled(Specialized(Runtime("cut"), type.width.Text()), value, Form::UInt64,
                              {std::min(type.width.most, 64)});
     }
     return AsObject(value, type);
@@ -264,10 +264,11 @@ Value ReadStored(std::string text, const Storage& storage, Opening opening) {
             plain.opening = opening;
             return AsObject(plain, type);
         }
-        case Holder::Logic: return ReadStored(Join("yelt::known(", text, ')'), {type, Holder::Bool}, Opening::Runtime);
+        case Holder::Logic:
+            return ReadStored(Join(Runtime("known"), '(', text, ')'), {type, Holder::Bool}, Opening::Runtime);
         case Holder::LogicVector: {
-            Value bits =
-                ReadStored(Join("yelt::known(", text, ')'), VectorStorageFor(Unsigned(type.width)), Opening::Runtime);
+            Value bits = ReadStored(Join(Runtime("known"), '(', text, ')'), VectorStorageFor(Unsigned(type.width)),
+                                    Opening::Runtime);
             return type.isSigned ? AsObject(bits, type) : bits;
         }
         case Holder::String:
@@ -360,17 +361,18 @@ Value AsReal(Value value) {
     return Carrier(value.form) == Form::Mixed ? AsScalar(std::move(value), Form::UInt64) : value;
 }
 
-Value Rounded(const Value& real) { return RuntimeCalled("yelt::round", real, Form::Int64, RangeOf(Form::Int64)); }
+Value Rounded(const Value& real) { return RuntimeCalled(Runtime("round"), real, Form::Int64, RangeOf(Form::Int64)); }
 
 Value Rounded(const Value& real, const DataType& type) {
     if (type.width.IsNarrow()) return Rounded(real);
     const Storage storage{type, Holder::Wide};
-    return RuntimeCalled(Join("yelt::round<", TypeText(storage), ">"), real, Form::ScBig, RangeOf(type));
+    return RuntimeCalled(Join(Runtime("round"), '<', TypeText(storage), '>'), real, Form::ScBig, RangeOf(type));
 }
 
 Value AsCount(Value value) {
     if (value.form == Form::Real) return Rounded(value);
-    if (IsBig(value.form)) return RuntimeCalled("yelt::saturate", value, Form::Int64, {63, value.range.mayBeNegative});
+    if (IsBig(value.form))
+        return RuntimeCalled(Runtime("saturate"), value, Form::Int64, {63, value.range.mayBeNegative});
     return Carrier(value.form) == Form::Mixed ? AsScalar(std::move(value), Form::UInt64) : value;
 }
 

@@ -54,19 +54,32 @@ std::vector<Bounds> AllBounds(const VIR2SystemC_Declaration& declaration) {
     return all;
 }
 
+// The bound as a count, and whether its text names the runtime. That is for the caller to note, where it keeps it.
+std::pair<Value, bool> UnnotedCount(const VIR_Expression& bound) {
+    RuntimeUse use;
+    Value count = CountOf(bound);
+    use.Forget();
+    return {std::move(count), use.IsNamed()};
+}
+
 // `spans` are the values of msb - lsb in the design's instances.
 Axis MeasureAxis(Bounds bounds, const Extremes& spans, bool isDimension) {
-    Value msb = CountOf(*bounds.msb);
-    Value lsb = CountOf(*bounds.lsb);
+    auto [msb, msbNamesRuntime] = UnnotedCount(*bounds.msb);
+    auto [lsb, lsbNamesRuntime] = UnnotedCount(*bounds.lsb);
     const bool isKnown = msb.known && lsb.known;
-    if (!isKnown && spans.least < 0 && spans.greatest > 0)
+    if (!isKnown && spans.least < 0 && spans.greatest > 0) {
+        if (lsbNamesRuntime) RuntimeUse::Note();
         return {Width::Refused("Range ascends in one instance and descends in another!"), lsb};
+    }
     const bool isNotedEitherWay = spans.least < 0 || spans.greatest > 0;
     const bool ascends = isKnown ? *msb.known < *lsb.known : isNotedEitherWay ? spans.least < 0 : msb.known.has_value();
     const bool isNarrow = !isDimension && std::max(spans.greatest, -spans.least) < 64;
     const int most = isNarrow ? 64 : isDimension ? Width::unbounded : widestVector;
     Width size = ascends ? SpanWidth(*bounds.lsb, *bounds.msb, most) : SpanWidth(*bounds.msb, *bounds.lsb, most);
-    return {std::move(size), isDimension && ascends ? std::move(msb) : std::move(lsb), ascends && !isDimension};
+    const bool isOriginMsb = isDimension && ascends;
+    // Nothing reads a refused range.
+    if (!size.IsRefused() && (isOriginMsb ? msbNamesRuntime : lsbNamesRuntime)) RuntimeUse::Note();
+    return {std::move(size), isOriginMsb ? std::move(msb) : std::move(lsb), ascends && !isDimension};
 }
 
 std::string DimensionsText(const Shape& shape) {

@@ -123,7 +123,8 @@ Printed PrintedInteger(Value value, const DataType& type, const std::string& wid
     if (letter != 'd' && value.range.mayBeNegative) value = Reinterpret(std::move(value), Unsigned(type.width));
     if (IsBig(value.form) && value.range.bits + value.range.mayBeNegative > 64) {
         const char* base = letter == 'd' ? "SC_DEC" : letter == 'x' ? "SC_HEX" : "SC_OCT";
-        return {Join('%', WithoutZeroFlag(width), 's'), Join("yelt::digits(", value.text, ", ", base, ").c_str()")};
+        return {Join('%', WithoutZeroFlag(width), 's'),
+                Join(Runtime("digits"), '(', value.text, ", ", base, ").c_str()")};
     }
     if (Fits(value.range, RangeOf(Form::Int)) || (letter != 'd' && value.range.bits <= 32))
         return {Join('%', width, letter), IntArgument(value)};
@@ -266,7 +267,7 @@ std::string TextArgument(const VIR_Expression& expression) {
     Value value = OwnValue(expression);
     const DataType bits = Unsigned(expression.GetType().width);
     if (value.form == Form::Real) value = Rounded(value);
-    return Join("yelt::text(", value.objectWidth == bits.width ? value.text : AsObject(value, bits).text, ')');
+    return Join(Runtime("text"), '(', value.objectWidth == bits.width ? value.text : AsObject(value, bits).text, ')');
 }
 
 }  // namespace yelt

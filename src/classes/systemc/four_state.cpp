@@ -57,8 +57,8 @@ bool IsResized(const Storage& source, const DataType& context) {
 std::string Resized(const std::string& text, const Storage& source, const DataType& context) {
     if (!IsResized(source, context)) return text;
     const bool repeatsTopBit = source.type.isSigned && context.isSigned;
-    return Join(Specialized("yelt::logic", repeatsTopBit ? context.width.Text() + ", true" : context.width.Text()), '(',
-                text, ')');
+    return Join(Specialized(Runtime("logic"), repeatsTopBit ? context.width.Text() + ", true" : context.width.Text()),
+                '(', text, ')');
 }
 
 Value Resized(Value vector, const Storage& source, const DataType& context) {
@@ -83,7 +83,7 @@ std::string CopiesVector(const VIR_Concatenation& replication) {
     const VIR_Expression& first = *elements.GetFront();
     const std::string copy =
         elements.GetSize() == 1 ? LogicVector(first, first.GetType()).text : JoinedVector(elements);
-    return Join(Specialized("yelt::copies", replication.GetCount().Text()), '(', copy, ')');
+    return Join(Specialized(Runtime("copies"), replication.GetCount().Text()), '(', copy, ')');
 }
 
 std::string JoinedVector(const VIR_List<VIR_Expression>& elements) {
@@ -95,7 +95,7 @@ std::string JoinedVector(const VIR_List<VIR_Expression>& elements) {
         Append(parts, parts.empty() ? "" : ", ",
                replication && replication->MayBeEmpty() ? CopiesVector(*replication) : LogicVector(*element, own).text);
     }
-    return Join("yelt::join(", parts, ')');
+    return Join(Runtime("join"), '(', parts, ')');
 }
 
 Value ConcatenationVector(const VIR_Concatenation& concatenation, const DataType& type) {
@@ -111,7 +111,8 @@ Value ConcatenationVector(const VIR_Concatenation& concatenation, const DataType
         std::all_of(elements.begin(), elements.end(), [&](const VIR_Expression* element) { return element == first; });
     if (!isOneCopied && !concatenation.GetReplication()) return Vector(JoinedVector(elements), Opening::Runtime);
     const std::string copy = isOneCopied ? LogicVector(*first, first->GetType()).text : JoinedVector(elements);
-    return Vector(Join("yelt::fill<", Specialized("sc_lv", type.width.Text()), " >(", copy, ')'), Opening::Runtime);
+    return Vector(Join(Runtime("fill"), '<', Specialized("sc_lv", type.width.Text()), " >(", copy, ')'),
+                  Opening::Runtime);
 }
 
 // The text of a four-state name, select or call, and what it is.
@@ -126,8 +127,8 @@ std::pair<Value, Storage> ReadFourStates(const VIR_Expression& expression) {
     }
     const BitRange bits = reference.GetBits();
     std::string text =
-        Join(Specialized("yelt::select", bits.width.Text()), '(', reference.ReadText(), ", ", bits.low.text, ')');
-    return {Vector(bits.isReversed ? Join("yelt::reversed(", text, ')') : text, Opening::Runtime),
+        Join(Specialized(Runtime("select"), bits.width.Text()), '(', reference.ReadText(), ", ", bits.low.text, ')');
+    return {Vector(bits.isReversed ? Join(Runtime("reversed"), '(', text, ')') : text, Opening::Runtime),
             {Unsigned(bits.width), Holder::LogicVector}};
 }
 
@@ -227,7 +228,7 @@ std::string LogicText(const VIR_Expression& expression, const DataType& type, co
         return LogicText(vector.text, source, target);
     }
     const std::string vector = VectorOf(expression, {Widest(type.width, target.type.width), type.isSigned}).text;
-    return isOneBit ? Join("yelt::logic_bit(", vector, ')') : vector;
+    return isOneBit ? Join(Runtime("logic_bit"), '(', vector, ')') : vector;
 }
 
 std::string LogicText(const Value& value, const Storage& target) {
@@ -247,7 +248,7 @@ std::string LogicText(const Value& value, const Storage& target) {
 
 std::string LogicText(const std::string& text, const Storage& source, const Storage& target) {
     if (target.holder != Holder::Logic) return Resized(text, source, {target.type.width, true});
-    return source.holder == Holder::Logic ? "(sc_logic)" + text : Join("yelt::logic_bit(", text, ')');
+    return source.holder == Holder::Logic ? "(sc_logic)" + text : Join(Runtime("logic_bit"), '(', text, ')');
 }
 
 }  // namespace yelt

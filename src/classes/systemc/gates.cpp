@@ -94,19 +94,18 @@ void VIR2SystemC_GateInstantiation::EmitAddition(Output& out) {
     std::string& arguments = moduleText.gateArguments;
     const std::size_t start = arguments.size();
     if (GetGateDelay() && translatorOptions.keepDelays)
-        Append(arguments, ", yelt::gate::delays{", DelayArguments(), '}');
+        Append(arguments, ", ", Runtime("gate::delays"), '{', DelayArguments(), '}');
     for (VIR_Expression* output : terminals.outputs)
         Append(arguments, ", ", OutputPortActual(output, TerminalOf(*this), *GetEnclosingModule()));
     for (VIR_Expression* input : terminals.inputs)
         Append(arguments, ", ", InputPortActual(input, nullptr, *GetEnclosingModule()));
     argumentsStart = static_cast<std::uint32_t>(start);
     argumentsSize = static_cast<std::uint32_t>(arguments.size() - start);
-    moduleText.usesGateHeader = true;
 }
 
 void VIR2SystemC_GateInstantiation::EmitCall(Output& out) {
     const ModuleText& moduleText = GetEnclosingModule()->text;
-    out.Add("\n\t\t", moduleText.gateTable, ".add(\"", memberName, "\", yelt::gate::", gateKinds[GetGstype()],
+    out.Add("\n\t\t", moduleText.gateTable, ".add(\"", memberName, "\", ", Runtime("gate::"), gateKinds[GetGstype()],
             std::string_view(moduleText.gateArguments).substr(argumentsStart, std::exchange(argumentsSize, 0)), ");\n");
 }
 

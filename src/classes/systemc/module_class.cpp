@@ -75,7 +75,7 @@ std::string VIR2SystemC_ModuleDeclaration::EmitParts(Output& out, const std::str
         from = to;
     }
     out.Add("\n}  // namespace parts\n}  // namespace yelt\n");
-    return "yelt::parts::" + base;
+    return Runtime("parts::") + base;
 }
 
 std::string VIR2SystemC_ModuleDeclaration::DefinitionHead(std::string_view resultType, const std::string& name) const {
@@ -136,7 +136,7 @@ void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
     for (VIR_Instantiation* instance : instances) {
         if (IsTranslatedInstance(instance)) objects.Add(*instance);
     }
-    if (!text.gateTable.empty()) objects.Open().Line(1, "yelt::gates\t", text.gateTable, ';');
+    if (!text.gateTable.empty()) objects.Open().Line(1, Runtime("gates"), '\t', text.gateTable, ';');
     Section untranslated(out, "");
     for (VIR* item : Each(GetOtherItems())) {
         if (Is<VIR_Generate>(item) || (Is<VIR_Instantiation>(item) && !IsTranslatedInstance(item)))
@@ -151,6 +151,7 @@ void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
 
 // Binding the ports makes the temporary signals, which stand before the constructor.
 void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
+    const RuntimeUse use;
     Output initialisers;
     const char* separator = " :\n\t\t";
     for (VIR_Instantiation* instance : instances) {
@@ -196,9 +197,11 @@ void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
     // large module is long, and the implementation file is the one file that compiles it.
     out.Add(") noexcept;\n");
     for (const std::string& name : pieceNames) out.Line(1, "void ", name, "();");
-    // The text is held until the implementation file is written, which then takes over the pieces without a copy.
-    outOfLineConstructor = Join('\n', cppName, "::", cppName, "(::sc_core::sc_module_name) noexcept",
-                                initialisers.Text(), "\n{\n", body.Text(), "}\n");
+    // The text is held until the implementation file is written, which then takes over the pieces without a copy. It
+    // tells for them too whether they name the runtime.
+    outOfLineConstructor = {Join('\n', cppName, "::", cppName, "(::sc_core::sc_module_name) noexcept",
+                                 initialisers.Text(), "\n{\n", body.Text(), "}\n"),
+                            use.IsNamed()};
     constructorPieces = std::move(pieces);
 }
 

@@ -57,37 +57,33 @@ void StartFile(Output& out, const VIR_Declaration& description, const std::strin
             ".v by YELT\n", std::string(67, '*'), "/\n\n");
 }
 
-bool UsesGateHeader(const Output& out, std::size_t from) {
-    return out.Text().find("yelt::", from) != std::string::npos;
-}
-
 // Parameters that stand outside any module. Every header has them, under one guard.
-std::string GlobalParameters(const VIR_List<VIR_Declaration>* descriptions) {
+KeptText GlobalParameters(const VIR_List<VIR_Declaration>* descriptions) {
     std::vector<VIR_ParameterDeclaration*> parameters;
     for (VIR_Declaration* description : Each(descriptions)) {
         if (auto* parameter = As<VIR_ParameterDeclaration>(description)) parameters.push_back(parameter);
     }
     if (parameters.empty()) return {};
     const std::string guard = GuardOf(Join('_', FilePart(*descriptions->GetBack()), "_PARAMETERS"));
+    const RuntimeUse use;
     Output out;
     out.Add("\n#ifndef ", guard, "\n#define ", guard, '\n');
     EmitConstants(out, parameters, 1);
-    return out.Text() + "#endif\n";
+    return {out.Text() + "#endif\n", use.IsNamed()};
 }
 
-void EmitHeader(Output& out, VIR_Declaration& description, const std::string& guard,
-                const std::string& globalParameters) {
+void EmitHeader(Output& out, VIR_Declaration& description, const std::string& guard, const KeptText& globalParameters) {
     out.Add("#ifndef ", guard, "_H\n#define ", guard, "_H\n\n#include \"systemc.h\"\n");
     const std::size_t includePosition = out.Size();
     auto* module = As<VIR_ModuleDeclaration>(&description);
+    const RuntimeUse use;
     if (module) out.Add(globalParameters);
     description.EmitDeclarations(out, EmitMode::DeclareMember, 0, emptyNameList);
     out.Add("\n#endif\n");
     if (!module) return;
     std::string includes;
     for (const std::string_view stem : module->text.instanceHeaders) Append(includes, "#include \"", stem, ".h\"\n");
-    module->text.usesGateHeader = module->text.usesGateHeader || UsesGateHeader(out, includePosition);
-    out.Insert(includePosition, Join(includes, module->text.usesGateHeader ? gateInclude : ""));
+    out.Insert(includePosition, Join(includes, use.IsNamed() ? gateInclude : ""));
 }
 
 // Roughly the number of signals and words in an instance of the module, up to `limit`.
@@ -137,7 +133,7 @@ std::vector<const VIR_Declaration*> TracedObjects(const VIR_ModuleDeclaration& t
 constexpr std::size_t mostPlainTraces = 1000;
 
 void EmitTraces(Output& out, const std::vector<const VIR_Declaration*>& traced) {
-    const char* call = traced.size() > mostPlainTraces ? "yelt::trace" : "sc_trace";
+    const std::string call = traced.size() > mostPlainTraces ? Runtime("trace") : "sc_trace";
     for (const VIR_Declaration* object : traced)
         out.Add("\n\t", call, "(tf, dut.", object->cppName, ", \"", object->GetNameText(), "\");");
 }
@@ -179,7 +175,7 @@ bool VIR2SystemC_SourceText::NeedsFemtoseconds() const { return finestPrecision 
 void VIR2SystemC_SourceText::EmitDeclarations(Output& out, EmitMode, int, NameList&) {
     Prepare();
     if (HasGivenUp()) return;
-    const std::string globalParameters = GlobalParameters(GetDescriptionList());
+    const KeptText globalParameters = GlobalParameters(GetDescriptionList());
     NameList guards;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
         if (!HasFiles(description)) continue;
@@ -201,8 +197,9 @@ void VIR2SystemC_SourceText::EmitDefinitions(Output& out, EmitMode, int, NameLis
         StartFile(out, *description, stem + ".cpp");
         out.Add("#include \"", stem, ".h\"\n");
         const std::size_t includePosition = out.Size();
+        const RuntimeUse use;
         description->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
-        if (UsesGateHeader(out, includePosition)) out.Insert(includePosition, gateInclude);
+        if (use.IsNamed()) out.Insert(includePosition, gateInclude);
         if (HasGivenUp() || !WriteOutputFile(Join(DirectoryOf(*description), stem, ".cpp"), out.Text())) return;
     }
 }
@@ -213,6 +210,8 @@ void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
     if (!top) return Report(message::topModuleNotFound, {}, translatorOptions.topModuleName);
     StartFile(out, *top, mainFileName);
     const std::vector<const VIR_Declaration*> traced = TracedObjects(*top);
+    // Of the runtime, the main file names the tracing of many objects itself. A type of the top's ports names it
+    // too, but the top's header has included it for that.
     out.Add("#include \"systemc.h\"\n#include \"", GetFileStem(*top), ".h\"\n",
             traced.size() > mostPlainTraces ? gateInclude : "", "\nint sc_main(int ac, char *av[])\n{\n");
     if (NeedsFemtoseconds()) out.Add("\tsc_set_time_resolution(1, SC_FS);\n\n");

@@ -233,7 +233,10 @@ TypedValue VIR2SystemC_ParameterDeclaration::Named() const {
     const Form form = StoredForm(definition);
     Value value = Atom(cppName, form, type);
     value.kind = ValueKind::Name;
-    value.isConstexpr = IsTemplateParameter() || Exact(definition.value, definition.type).isConstexpr;
+    {
+        const UnwrittenText unwritten;
+        value.isConstexpr = IsTemplateParameter() || Exact(definition.value, definition.type).isConstexpr;
+    }
     if (type.isReal || form == Form::ScBig) return {type, value};
     const ValueRange stored = RangeOf(form);
     value.range = {std::min(stored.bits, value.range.bits + !type.signedIf.empty()),
@@ -262,6 +265,7 @@ DataType VIR2SystemC_ParameterDeclaration::TypeAcrossInstances() const {
 Form VIR2SystemC_ParameterDeclaration::StoredForm(const TypedValue& definition) const {
     const DataType& type = definition.type;
     if (type.isReal) return Form::Real;
+    const UnwrittenText unwritten;
     const Value exact = Exact(definition.value, type);
     if (!IsTemplateParameter() && !exact.isConstexpr && !type.width.IsNarrow()) return Form::ScBig;
     ValueRange range = exact.range;

@@ -288,7 +288,7 @@ std::string OutputPortActual(VIR_Expression* actual, const Formal& formal, VIR_M
     const Storage storage = formal.isGateTerminal ? StorageFor(Unsigned(1), HasFourStates(*actual)) : formal.storage;
     const std::string type = SignalTypeText(storage, formal.hasManyWriters && !storage.IsFourState());
     if (formal.isInout && storage.IsFourState()) {
-        DeclareSignal(Join("yelt::tap<", type, " >"), name, module);
+        DeclareSignal(Join(Runtime("tap"), '<', type, " >"), name, module);
         AddToHandler(*actual, Join(name, ".show(", Source(*actual).TextFor(storage, Receiver::Signal), ')'), module);
         CarryOutput(name + ".driven", storage, *actual, module);
     } else {

@@ -323,7 +323,7 @@ void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThre
         const std::string signal = Reference(Cast<VIR_IdExpression>(*reset)).name;
         const std::string& watch = module.names.Shared(AsName(signal) + "_at_start");
         if (module.text.temporarySignalNames.Add(watch))
-            module.text.temporarySignals.Add("\n\tyelt::low_at_start ", watch, ';');
+            module.text.temporarySignals.Add("\n\t", Runtime("low_at_start"), ' ', watch, ';');
         out.Line(2, "sensitive << ", watch, ".of(", signal, ");");
     }
     // SystemC warns of a process that nothing can ever wake.
@@ -333,7 +333,8 @@ void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThre
 void EmitStartGuard(Output& out, bool isThread, const VIR_Always& always) {
     const Start start = StartOf(always);
     if (start == Start::WhenSettled)
-        out.Line(1, isThread ? "yelt::wait_until_started();" : "if( !yelt::started() ) return;");
+        out.Line(1,
+                 isThread ? Runtime("wait_until_started") + "();" : Join("if( !", Runtime("started"), "() ) return;"));
     if (start != Start::OnEvent) return;
     if (!Wakes(always)) out.Line(1, "return;");
     if (AnyEvent(*LeadingEvent(always), RisesByInitialValue) && !ActiveLowReset(always))

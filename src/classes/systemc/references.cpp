@@ -98,8 +98,9 @@ Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits
     const DataType type = Unsigned(bits.width);
     if (IsScalar(whole.form) && whole.range.mayBeNegative)
         whole = Reinterpret(std::move(whole), Unsigned(wholeType.width));
-    Value result = Atom(Join(Specialized("yelt::select", bits.width.Text()), '(', whole.text, ", ", bits.low.text, ')'),
-                        Form::UInt64, type);
+    Value result =
+        Atom(Join(Specialized(Runtime("select"), bits.width.Text()), '(', whole.text, ", ", bits.low.text, ')'),
+             Form::UInt64, type);
     result.opening = Opening::Runtime;
     if (!bits.width.IsNarrow()) return AsObject(result, type);
     result.isConstexpr = whole.isConstexpr && bits.low.isConstexpr;
@@ -258,7 +259,7 @@ Cell Reference::GetCell() const {
         Append(cell.text, '[', position.text, ']');
         Append(positions, ", ", position.text);
     }
-    if (!cell.isDirect) cell.text = Join("yelt::word(", name, positions, ')');
+    if (!cell.isDirect) cell.text = Join(Runtime("word"), '(', name, positions, ')');
     return cell;
 }
 
@@ -326,7 +327,7 @@ bool Reference::ReadsNow() const { return seesBlockingWrites && declaration->usa
 std::string Reference::ReadText() const { return ReadText(GetCell()); }
 
 std::string Reference::ReadText(const Cell& cell) const {
-    if (ReadsNow()) return Join("yelt::now(", cell.text, ')');
+    if (ReadsNow()) return Join(Runtime("now"), '(', cell.text, ')');
     return IsSignal() || !cell.isDirect ? cell.text + ".read()" : cell.text;
 }
 
@@ -354,7 +355,7 @@ Value SelectBits(Value whole, const DataType& type, const BitRange& bits) {
     Value result = isDirect ? SelectDirectly(whole, bits) : SelectChecked(std::move(whole), type, bits);
     if (!bits.isReversed) return result;
     result = AsObject(result, Unsigned(bits.width));
-    result.text = Join("yelt::reversed(", result.text, ')');
+    result.text = Join(Runtime("reversed"), '(', result.text, ')');
     result.kind = ValueKind::Computed;
     result.opening = Opening::Runtime;
     result.castWidth.reset();
@@ -371,7 +372,7 @@ void CollectSensitivity(Output& out, const Reference& reference, NameList& seen)
     if (!reference.declaration || (!reference.IsSignal() && reference.storage.holder != Holder::Event)) return;
     const Cell cell = reference.GetWatchedCell();
     const bool isOneSignal = cell.isDirect && cell.isFixed && reference.GetProblem().empty();
-    const std::string item = isOneSignal ? cell.text : Join("yelt::words(", reference.name, ')');
+    const std::string item = isOneSignal ? cell.text : Join(Runtime("words"), '(', reference.name, ')');
     if (seen.Add(item)) out.Add(" << ", item);
 }
 
@@ -393,7 +394,7 @@ std::string ChangeEventText(const Reference& reference) {
     const Cell cell = reference.GetWatchedCell();
     if (!reference.IsSignal()) return {};
     if (!cell.isDirect || !cell.isFixed || !reference.GetProblem().empty())
-        return Join("yelt::any_word_changed(", reference.name, ')');
+        return Join(Runtime("any_word_changed"), '(', reference.name, ')');
     return cell.text +
            (reference.declaration->IsHeldInPort() ? ".value_changed().find_event()" : ".value_changed_event()");
 }

@@ -49,9 +49,9 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
                                                                      : Reinterpret(ValueFor(argument, own, own), type);
     }
     if (name == "bitstoreal") {
-        Value real =
-            Atom(Join("yelt::bits_to_real(", AsScalar(ValueFor(argument, own, Unsigned(64)), Form::UInt64).text, ')'),
-                 Form::Real, type);
+        Value real = Atom(
+            Join(Runtime("bits_to_real"), '(', AsScalar(ValueFor(argument, own, Unsigned(64)), Form::UInt64).text, ')'),
+            Form::Real, type);
         real.opening = Opening::Runtime;
         return real;
     }
@@ -59,9 +59,9 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
     if (name == "itor" && own.isReal) real = Rounded(real);
     real = AsScalar(AsReal(std::move(real)), Form::Real);
     if (name == "itor") return real;
-    Value result = Atom(
-        name == "rtoi" ? Join("int(yelt::truncate(", real.text, "))") : Join("yelt::real_to_bits(", real.text, ')'),
-        name == "rtoi" ? Form::Int : Form::UInt64, type);
+    Value result = Atom(name == "rtoi" ? Join("int(", Runtime("truncate"), '(', real.text, "))")
+                                       : Join(Runtime("real_to_bits"), '(', real.text, ')'),
+                        name == "rtoi" ? Form::Int : Form::UInt64, type);
     result.isConstexpr = name == "rtoi" && real.isConstexpr;
     if (name != "rtoi") result.opening = Opening::Runtime;
     return result;
@@ -74,7 +74,7 @@ void EmitMemoryLoad(Output& out, const VIR_List<VIR_Expression>* arguments, int 
     if (!memory || !memory->IsWholeArray() || memory->shape->dimensions.size() != 1 || memory->storage.type.isReal) {
         return out.Add(ErrorLine("$readmemh needs a file name and a memory of one dimension!"));
     }
-    out.Indented(indent, "yelt::readmemh(", TextArgument(*arguments->GetFront()), ", ", memory->name, ", ",
+    out.Indented(indent, Runtime("readmemh"), '(', TextArgument(*arguments->GetFront()), ", ", memory->name, ", ",
                  memory->shape->dimensions[0].origin.text);
     for (std::size_t index = 2; index < arguments->GetSize(); ++index)
         out.Add(", ", CountOf(*arguments->GetItem(index)).text);
@@ -118,13 +118,14 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
         value.opening = Opening::Runtime;
         return value;
     };
-    if (name == "time") return ofRuntime(Atom("yelt::time" + TimeArguments(call), Form::UInt64, type));
-    if (name == "stime") return Atom(Join("unsigned(yelt::time", TimeArguments(call), ')'), Form::Unsigned, type);
-    if (name == "realtime") return ofRuntime(Atom("yelt::realtime" + TimeArguments(call), Form::Real, type));
+    if (name == "time") return ofRuntime(Atom(Runtime("time") + TimeArguments(call), Form::UInt64, type));
+    if (name == "stime")
+        return Atom(Join("unsigned(", Runtime("time"), TimeArguments(call), ')'), Form::Unsigned, type);
+    if (name == "realtime") return ofRuntime(Atom(Runtime("realtime") + TimeArguments(call), Form::Real, type));
     if (name == "random") {
         return ofRuntime(
-            Atom(Join("yelt::random(", call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'), Form::Int,
-                 type));
+            Atom(Join(Runtime("random"), '(', call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'),
+                 Form::Int, type));
     }
     if (const std::string problem = ProblemOfCallByName(name, call, "function");
         !problem.empty() && !IsRealFunctionOfC(name))
@@ -173,8 +174,8 @@ void VIR2SystemC_TaskEnable::EmitSystemTask(Output& out, int indent) {
                         '(', PlainArguments(GetParams()), ");");
     }
     // sc_stop returns, and the statements after it would run.
-    out.Line(indent, GetEnclosingModule()->design->hasMonitors ? "yelt::finish();" : "sc_stop();");
-    if (enclosingRoutine) out.Line(indent, "yelt::halt();");
+    out.Line(indent, GetEnclosingModule()->design->hasMonitors ? Runtime("finish") + "();" : "sc_stop();");
+    if (enclosingRoutine) out.Line(indent, Runtime("halt"), "();");
     if (!isLastStatement) out.Line(indent, Is<VIR_FunctionDeclaration>(enclosingRoutine) ? "return {};" : "return;");
 }
 
@@ -183,7 +184,7 @@ void VIR2SystemC_TaskEnable::EmitDeclarations(Output& out, EmitMode mode, int in
         monitorProcess = GetEnclosingModule()->names.Fresh(Join("monitor_process_", GetLine()));
         monitorState = GetEnclosingModule()->names.Fresh(Join("monitor_", GetLine()));
         out.Line(indent, "void ", monitorProcess, "();");
-        out.Line(indent, "yelt::monitor\t", monitorState, ';');
+        out.Line(indent, Runtime("monitor"), '\t', monitorState, ';');
     } else if (mode == EmitMode::RegisterProcess) {
         Output sensitivity;
         NameList seen;

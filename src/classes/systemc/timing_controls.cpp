@@ -26,7 +26,7 @@ std::string RoundedDelay(const VIR_Expression& delay, const Value& value, const 
         const double steps = std::strtod(value.text.c_str(), nullptr) * std::strtod(stepsPerUnit.c_str(), nullptr);
         if (std::abs(steps - std::round(steps)) < 1e-6) return value.text;
     }
-    return Join("yelt::round(", Enclosed(value), '*', stepsPerUnit, ")/", stepsPerUnit);
+    return Join(Runtime("round"), '(', Enclosed(value), '*', stepsPerUnit, ")/", stepsPerUnit);
 }
 
 bool IsWholeSignal(const Reference& reference) {

@@ -63,7 +63,7 @@ std::string Width::Text() const {
         case Term::Kind::Expression: return term->text;
         case Term::Kind::Refusal: return ErrorLine(term->text) + "1";
         case Term::Kind::Maximum: {
-            std::string text = "yelt::max(";
+            std::string text = Runtime("max") + '(';
             for (const Width& argument : operands) Append(text, &argument == &operands[0] ? "" : ", ", argument.Text());
             return text + ')';
         }
@@ -115,8 +115,7 @@ namespace {
 std::string_view IntegerClass(const Storage& storage) {
     const bool isSigned = storage.type.isSigned;
     if (storage.holder == Holder::Narrow) return isSigned ? "sc_int" : "sc_uint";
-    if (storage.holder == Holder::Wide) return isSigned ? "sc_bigint" : "sc_biguint";
-    return isSigned ? "yelt::signed_t" : "yelt::unsigned_t";
+    return isSigned ? "sc_bigint" : "sc_biguint";
 }
 
 }  // namespace
@@ -208,8 +207,10 @@ std::string TypeText(const Storage& storage) {
         case Holder::String: return "std::string";
         case Holder::Event: return "sc_event";
         case Holder::Narrow:
-        case Holder::Wide:
-        case Holder::Flexible: return Specialized(IntegerClass(storage), storage.type.width.Text()) + ' ';
+        case Holder::Wide: return Specialized(IntegerClass(storage), storage.type.width.Text()) + ' ';
+        case Holder::Flexible:
+            return Specialized(Runtime(storage.type.isSigned ? "signed_t" : "unsigned_t"), storage.type.width.Text()) +
+                   ' ';
     }
     return {};
 }
