@@ -125,15 +125,20 @@ Shape VIR2SystemC_Declaration::MeasureShape() const {
 }
 
 std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
-    // A shape is kept where it holds for the class: once the survey has settled what the parameters stand for, and
-    // outside the context of an instance.
+    // The shape of the class is kept once the survey has settled what the parameters stand for. That of an instance
+    // is kept with its context, where that shares its facts with the others of the same values.
     const VIR_ModuleDeclaration* module = GetEnclosingModule();
-    const bool isKept = !module || (module->isSurveyed && !InstanceContext::Binds(module));
-    if (shape && isKept) return shape;
+    InstanceContext* context = InstanceContext::Binding(module);
+    const bool isSettled = !module || module->isSurveyed;
+    if (shape && isSettled && !context) return shape;
     // Most nets of a netlist are plain bits.
     static const auto plainBit = std::make_shared<const Shape>(Shape{{}, {{}, Literal(0)}, {}});
     if (const auto* net = As<VIR_NetDeclaration>(this); net && !net->GetMsb() && !net->GetIsSigned() && !IsArray())
         return shape = plainBit;
+    std::shared_ptr<const Shape>* kept = context     ? context->KeptShape(Cast<VIR_Declaration>(*this))
+                                         : isSettled ? &shape
+                                                     : nullptr;
+    if (kept && *kept) return *kept;
 
     Shape measured = MeasureShape();
     if (const auto* parameter = As<VIR_ParameterDeclaration>(this)) {
@@ -141,7 +146,7 @@ std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
         measured.bits.size = measured.type.width;
     }
     auto result = std::make_shared<const Shape>(std::move(measured));
-    if (isKept) shape = result;
+    if (kept) *kept = result;
     return result;
 }
 

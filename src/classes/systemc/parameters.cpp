@@ -1,5 +1,6 @@
 #include "classes/systemc/parameters.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,6 +20,10 @@ InstanceContext* current = nullptr;
 // What the names of parameters stand for while the survey is still noting what the instances give them. Nothing
 // written takes it, and the end of the survey drops it.
 std::unordered_map<const VIR_ParameterDeclaration*, TypedValue> unsettledMeanings;
+
+std::unordered_map<const VIR_ModuleDeclaration*,
+                   std::unordered_map<std::string, std::shared_ptr<InstanceContext::Facts>>>
+    sharedFacts;
 
 std::optional<DataType> TypeOfKeyword(VariableType keyword) {
     if (keyword == VR_INTEGER_VARIABLE) return Signed(32);
@@ -119,6 +124,8 @@ InstanceContext::InstanceContext(const VIR_ModuleDeclaration& module, bool keeps
 void InstanceContext::Enter() {
     parent = std::exchange(current, this);
     isEntered = true;
+    mayShare = !parent && module->isSurveyed &&
+               std::all_of(given.begin(), given.end(), [](const Given& one) { return one.isSubstituted; });
     ForgetFacts();
 }
 
@@ -140,14 +147,43 @@ InstanceContext::Given* InstanceContext::Of(const VIR_ParameterDeclaration& para
     return nullptr;
 }
 
-bool InstanceContext::Binds(const VIR_ModuleDeclaration* module) {
-    for (const InstanceContext* context = current; context; context = context->parent) {
-        if (context->module == module) return true;
+InstanceContext* InstanceContext::Binding(const VIR_ModuleDeclaration* module) {
+    for (InstanceContext* context = current; context; context = context->parent) {
+        if (context->module == module) return context;
     }
-    return false;
+    return nullptr;
 }
 
-void ForgetUnsettledMeanings() { unsettledMeanings = decltype(unsettledMeanings)(); }
+std::shared_ptr<const Shape>* InstanceContext::KeptShape(const VIR_Declaration& declaration) {
+    Facts* shared = SharedFacts();
+    return shared ? &shared->shapes[&declaration] : nullptr;
+}
+
+// Contexts share their facts where the values of the template parameters tell all that they give. That is so where
+// each is a number of a known width, given from outside any other context, which could reach in through a dotted name.
+InstanceContext::Facts* InstanceContext::SharedFacts() {
+    if (facts || !mayShare) return facts.get();
+    mayShare = false;
+    std::string set;
+    for (const VIR_ParameterDeclaration* parameter : module->parameters) {
+        if (!parameter->IsTemplateParameter()) continue;
+        const TypedValue& meaning = parameter->GetMeaning();
+        const DataType& type = meaning.type;
+        if (!meaning.value.known || !type.width.IsKnown() || !type.width.IsNumber() || type.isReal ||
+            !type.signedIf.empty())
+            return nullptr;
+        Append(set, meaning.value.text, type.isSigned ? 's' : 'u', type.width.most, ';');
+    }
+    std::shared_ptr<Facts>& kept = sharedFacts[module][set];
+    if (!kept) kept = std::make_shared<Facts>();
+    facts = kept;
+    return facts.get();
+}
+
+void ForgetParameterSets() {
+    unsettledMeanings = decltype(unsettledMeanings)();
+    sharedFacts = decltype(sharedFacts)();
+}
 
 bool SuitsTemplate(const TypedValue& definition) {
     return !definition.type.isReal && Exact(definition.value, definition.type).isConstexpr;

@@ -1,7 +1,10 @@
 // Parameter values: the context of one instance, and the survey of all that a design gives to its class templates.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "classes/nodes.h"
@@ -32,16 +35,27 @@ public:
     // How the innermost current context gives the parameter, or nothing where its module has none, and its
     // parameters stand for their names.
     static Given* Of(const VIR_ParameterDeclaration& parameter);
-    // Whether some current context gives the module's parameters.
-    static bool Binds(const VIR_ModuleDeclaration* module);
+    // The innermost current context of the module, if any.
+    static InstanceContext* Binding(const VIR_ModuleDeclaration* module);
+
+    // Where the shape of a declaration of the module is kept in this context, or nothing where it is not kept.
+    std::shared_ptr<const Shape>* KeptShape(const VIR_Declaration& declaration);
+
+    // Facts that hold for every instance that gives the same values, once the survey is done.
+    struct Facts {
+        std::unordered_map<const VIR_Declaration*, std::shared_ptr<const Shape>> shapes;
+    };
 
 private:
     void Enter();
+    Facts* SharedFacts();
 
     const VIR_ModuleDeclaration* module;
     InstanceContext* parent = nullptr;
     std::vector<Given> given;
+    std::shared_ptr<Facts> facts;
     bool isEntered = false;
+    bool mayShare = false;
 };
 
 // Whether a template argument can have this value.
@@ -51,8 +65,8 @@ bool SuitsTemplate(const TypedValue& definition);
 // under each set of parameter values that the design gives it, and has its nodes note what they become.
 void SurveyInstances(const std::vector<VIR_ModuleDeclaration*>& modules);
 
-// What the names of the parameters stood for before the survey settled it.
-void ForgetUnsettledMeanings();
+// What the names of the parameters stood for before the survey settled it, and the facts of the sets of values.
+void ForgetParameterSets();
 
 // The template parameters of the module, with these values, one for each parameter that is one, as their arguments.
 std::vector<TemplateParameter> TemplateParametersOf(const VIR_ModuleDeclaration& module,

@@ -129,7 +129,7 @@ private:
 }  // namespace
 
 void SurveyInstances(const std::vector<VIR_ModuleDeclaration*>& modules) {
-    ForgetUnsettledMeanings();
+    ForgetParameterSets();
     std::unordered_set<const VIR*> instantiated;
     for (VIR_ModuleDeclaration* module : modules) {
         for (VIR_Instantiation* item : module->instances) {
@@ -155,7 +155,7 @@ void SurveyInstances(const std::vector<VIR_ModuleDeclaration*>& modules) {
         };
         module->isTemplate = std::any_of(module->parameters.begin(), module->parameters.end(), isTemplateParameter);
     }
-    ForgetUnsettledMeanings();
+    ForgetParameterSets();
 }
 
 }  // namespace yelt
