@@ -23,6 +23,7 @@ std::unordered_map<const VIR_Expression*, DataType> operandTypes;
 
 bool keepsFacts = false;
 std::uint32_t factPeriod = 1;
+int contextDepth = 0;
 
 // Clearing would keep the buckets, and go through all of them each time.
 void ForgetOperandTypes() {
@@ -71,9 +72,14 @@ DataType OperandType(const VIR_Expression& operand) {
     return type;
 }
 
-void ForgetFacts() {
+void EnterContext() {
     ForgetOperandTypes();
-    ++factPeriod;
+    ++contextDepth;
+}
+
+void LeaveContext() {
+    ForgetOperandTypes();
+    --contextDepth;
 }
 
 void KeepFacts(bool keep) {
@@ -81,6 +87,6 @@ void KeepFacts(bool keep) {
     ++factPeriod;
 }
 
-std::uint32_t FactPeriod() { return keepsFacts && !HasGivenUp() ? factPeriod : 0; }
+std::uint32_t FactPeriod() { return keepsFacts && contextDepth == 0 && !HasGivenUp() ? factPeriod : 0; }
 
 }  // namespace yelt

@@ -37,10 +37,12 @@ private:
 DataType OperandType(const VIR_Expression& operand);
 
 // Facts about expressions that the writing of the classes asks for again and again. They are kept from the end of
-// the survey, for as long as the parameters keep their meaning: a kept fact notes the period in which it holds.
+// the survey, where the parameters stand for their names: a kept fact notes the period in which it holds.
 void KeepFacts(bool keep);
-// For when parameters change their meaning. It forgets the types of operands too.
-void ForgetFacts();
+// For when the context of an instance begins or ends, and the parameters of its module stand for its values. No fact
+// is kept inside one, and those kept outside hold again after it. It forgets the types of operands too.
+void EnterContext();
+void LeaveContext();
 // The period in which kept facts hold now, or 0 when none are kept.
 std::uint32_t FactPeriod();
 

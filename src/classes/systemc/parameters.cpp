@@ -15,8 +15,6 @@ namespace {
 // A parameter that is the sum of two others, forty deep, must not be written out.
 constexpr std::size_t longestSubstitute = 1 << 16;
 
-InstanceContext* current = nullptr;
-
 // What the names of parameters stand for while the survey is still noting what the instances give them. Nothing
 // written takes it, and the end of the survey drops it.
 std::unordered_map<const VIR_ParameterDeclaration*, TypedValue> unsettledMeanings;
@@ -126,17 +124,16 @@ void InstanceContext::Enter() {
     isEntered = true;
     mayShare = !parent && module->isSurveyed &&
                std::all_of(given.begin(), given.end(), [](const Given& one) { return one.isSubstituted; });
-    ForgetFacts();
+    EnterContext();
 }
 
 InstanceContext::~InstanceContext() {
     if (!isEntered) return;
     current = parent;
-    ForgetFacts();
+    LeaveContext();
 }
 
-InstanceContext::Given* InstanceContext::Of(const VIR_ParameterDeclaration& parameter) {
-    if (!current) return nullptr;
+InstanceContext::Given* InstanceContext::Find(const VIR_ParameterDeclaration& parameter) {
     const VIR_ModuleDeclaration* owner = parameter.GetEnclosingModule();
     for (InstanceContext* context = current; context; context = context->parent) {
         if (context->module != owner) continue;
@@ -147,7 +144,7 @@ InstanceContext::Given* InstanceContext::Of(const VIR_ParameterDeclaration& para
     return nullptr;
 }
 
-InstanceContext* InstanceContext::Binding(const VIR_ModuleDeclaration* module) {
+InstanceContext* InstanceContext::Find(const VIR_ModuleDeclaration* module) {
     for (InstanceContext* context = current; context; context = context->parent) {
         if (context->module == module) return context;
     }

@@ -34,9 +34,9 @@ public:
 
     // How the innermost current context gives the parameter, or nothing where its module has none, and its
     // parameters stand for their names.
-    static Given* Of(const VIR_ParameterDeclaration& parameter);
+    static Given* Of(const VIR_ParameterDeclaration& parameter) { return current ? Find(parameter) : nullptr; }
     // The innermost current context of the module, if any.
-    static InstanceContext* Binding(const VIR_ModuleDeclaration* module);
+    static InstanceContext* Binding(const VIR_ModuleDeclaration* module) { return current ? Find(module) : nullptr; }
 
     // Where the shape of a declaration of the module is kept in this context, or nothing where it is not kept.
     std::shared_ptr<const Shape>* KeptShape(const VIR_Declaration& declaration);
@@ -47,8 +47,13 @@ public:
     };
 
 private:
+    static Given* Find(const VIR_ParameterDeclaration& parameter);
+    static InstanceContext* Find(const VIR_ModuleDeclaration* module);
     void Enter();
     Facts* SharedFacts();
+
+    // Most of the generation is outside any.
+    static inline InstanceContext* current = nullptr;
 
     const VIR_ModuleDeclaration* module;
     InstanceContext* parent = nullptr;
