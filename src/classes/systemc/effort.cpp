@@ -24,6 +24,9 @@ std::unordered_map<const VIR_Expression*, DataType> operandTypes;
 bool keepsFacts = false;
 std::uint32_t factPeriod = 1;
 int contextDepth = 0;
+std::uint32_t keptPeriod = 0;  // the period, where facts are kept now
+
+void NoteKeptPeriod() { keptPeriod = keepsFacts && contextDepth == 0 ? factPeriod : 0; }
 
 // Clearing would keep the buckets, and go through all of them each time.
 void ForgetOperandTypes() {
@@ -75,18 +78,21 @@ DataType OperandType(const VIR_Expression& operand) {
 void EnterContext() {
     ForgetOperandTypes();
     ++contextDepth;
+    NoteKeptPeriod();
 }
 
 void LeaveContext() {
     ForgetOperandTypes();
     --contextDepth;
+    NoteKeptPeriod();
 }
 
 void KeepFacts(bool keep) {
     keepsFacts = keep;
     ++factPeriod;
+    NoteKeptPeriod();
 }
 
-std::uint32_t FactPeriod() { return keepsFacts && contextDepth == 0 && !HasGivenUp() ? factPeriod : 0; }
+std::uint32_t FactPeriod() { return HasGivenUp() ? 0 : keptPeriod; }
 
 }  // namespace yelt
