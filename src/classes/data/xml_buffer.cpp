@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace yelt {
 
@@ -176,27 +177,42 @@ void XMLBuffer::EndObject(NodeKind kind) { Put(kindTags[static_cast<std::size_t>
 
 void XMLBuffer::EndParam() { Put(paramEnd); }
 
-// Two digits at a time, from the last one back.
+// The length comes from the bit width, and the digits two at a time from the last one back, in 32 bits where the
+// number fits, as ids and counts do.
 char* XMLBuffer::NumberAt(char* to, long long number) {
     static constexpr char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
+    static constexpr auto powers = [] {
+        std::array<unsigned long long, 20> made{};
+        made[0] = 1;
+        for (std::size_t index = 1; index < made.size(); ++index) made[index] = made[index - 1] * 10;
+        return made;
+    }();
     if (number < 0) *to++ = '-';
     unsigned long long rest = number < 0 ? 0 - static_cast<unsigned long long>(number) : number;
-    std::size_t length = 1;
-    for (unsigned long long bound = 10; rest >= bound && length < 20; bound *= 10) ++length;
-    char* digit = to + length;
-    for (; rest >= 100; rest /= 100) {
+    // A bit width of b gives b * log10(2) digits, or one more; 1233 / 4096 is log10(2) closely enough up to 64 bits.
+    // Setting the lowest bit changes no number's count of digits, and gives 0 its one.
+    const unsigned long long odd = rest | 1;
+    const std::size_t guess = static_cast<std::size_t>(64 - __builtin_clzll(odd)) * 1233 >> 12;
+    char* const end = to + guess + (odd >= powers[guess] ? 1 : 0);
+    char* digit = end;
+    for (; rest > 0xFFFFFFFF; rest /= 100) {
         digit -= 2;
         std::memcpy(digit, pairs + rest % 100 * 2, 2);
     }
-    if (rest >= 10) {
-        std::memcpy(digit - 2, pairs + rest * 2, 2);
-    } else {
-        digit[-1] = static_cast<char>('0' + rest);
+    auto low = static_cast<std::uint32_t>(rest);
+    for (; low >= 100; low /= 100) {
+        digit -= 2;
+        std::memcpy(digit, pairs + low % 100 * 2, 2);
     }
-    return to + length;
+    if (low >= 10) {
+        std::memcpy(digit - 2, pairs + low * 2, 2);
+    } else {
+        digit[-1] = static_cast<char>('0' + low);
+    }
+    return end;
 }
 
 void XMLBuffer::PutLong(std::string_view text) {
