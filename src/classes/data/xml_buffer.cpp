@@ -6,9 +6,14 @@
 
 namespace yelt {
 
+// The texts around an object, padded so that each is copied in a few moves of one width, whatever its kind's name. What
+// is copied past a tag is written over by the text after it.
 struct KindTags {
-    std::string begin;
-    std::string end;
+    static constexpr std::size_t room = 48;
+    std::array<char, room> begin;
+    std::array<char, room> end;
+    std::uint8_t beginSize;
+    std::uint8_t endSize;
 };
 
 namespace {
@@ -60,12 +65,32 @@ bool IsAllPlain(std::string_view text) {
     return isPlain;
 }
 
+constexpr std::string_view beginOpen = "<obj:", beginClose = " id=\"", endOpen = "</obj:", endClose = ">\n";
+
+constexpr bool TagsHaveRoom() {
+    for (const std::string_view name : kindNames) {
+        if (beginOpen.size() + name.size() + beginClose.size() > KindTags::room) return false;
+        if (endOpen.size() + name.size() + endClose.size() > KindTags::room) return false;
+    }
+    return true;
+}
+static_assert(TagsHaveRoom());
+
+std::uint8_t Compose(std::array<char, KindTags::room>& tag, std::string_view open, std::string_view name,
+                     std::string_view close) {
+    char* const end = std::copy(close.begin(), close.end(),
+                                std::copy(name.begin(), name.end(), std::copy(open.begin(), open.end(), tag.data())));
+    return static_cast<std::uint8_t>(end - tag.data());
+}
+
 // The texts around an object of each kind, in the order of the kinds, made once.
 const KindTags* MakeKindTags() {
     static const auto* const tags = [] {
-        auto* made = new std::array<KindTags, kindNames.size()>;
+        auto* made = new std::array<KindTags, kindNames.size()>{};
         for (std::size_t index = 0; index < kindNames.size(); ++index) {
-            (*made)[index] = {Join("<obj:", kindNames[index], " id=\""), Join("</obj:", kindNames[index], ">\n")};
+            KindTags& tag = (*made)[index];
+            tag.beginSize = Compose(tag.begin, beginOpen, kindNames[index], beginClose);
+            tag.endSize = Compose(tag.end, endOpen, kindNames[index], endClose);
         }
         return made;
     }();
@@ -104,13 +129,9 @@ void XMLBuffer::WriteParam(std::string_view name, const ParamValue& value, int, 
     EndParam();
 }
 
-// The same text as WriteParam's, without a copy of the value.
+// The same text as WriteParam's, without a copy of the value. Every other case goes to a function of its own, so that
+// the common one, a short name and a short text, makes no call.
 void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, ValueType type) {
-    if (VIR* const* child = std::get_if<VIR*>(&value)) {
-        Put(paramBegin, name, "\">\n"sv);
-        (*child)->WriteObject(*this);
-        return EndParam();
-    }
     const bool hasText = type != ValueType::None && type < ValueType::Node;
     std::string_view text;
     switch (value.index()) {
@@ -125,11 +146,7 @@ void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, V
             break;
         case 3:
             text = *std::get_if<std::string_view>(&value);
-            if (!IsAllPlain(text)) {
-                Put(paramBegin, name, "\">"sv);
-                PutEscaped(text);
-                return EndParam();
-            }
+            if (!IsAllPlain(text)) return PutEscapedParam(name, text);
             break;
         case 4:
             if (hasText) text = VIRBase::KindName(*std::get_if<NodeKind>(&value));
@@ -137,14 +154,32 @@ void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, V
         case 5:
             if (hasText) text = std::get_if<Enumerator>(&value)->name;
             break;
-        default: break;
+        default: return PutChildParam(name, **std::get_if<VIR*>(&value));
     }
-    if (paramBegin.size() + name.size() + 2 + text.size() + paramEnd.size() > capacity - used) {
-        return Put(paramBegin, name, "\">"sv, text, paramEnd);
+    constexpr std::size_t shortText = 16;
+    if (name.size() > shortText || text.size() > shortText ||
+        paramBegin.size() + 2 * shortText + 2 + paramEnd.size() > capacity - used) {
+        return PutParam(name, text);
     }
     char* to = CopyShortAt(CopyAt(Cursor(), paramBegin), name);
     to = CopyShortAt(CopyAt(to, "\">"sv), text);
     MoveTo(CopyAt(to, paramEnd));
+}
+
+void XMLBuffer::PutParam(std::string_view name, std::string_view text) {
+    Put(paramBegin, name, "\">"sv, text, paramEnd);
+}
+
+void XMLBuffer::PutEscapedParam(std::string_view name, std::string_view text) {
+    Put(paramBegin, name, "\">"sv);
+    PutEscaped(text);
+    EndParam();
+}
+
+void XMLBuffer::PutChildParam(std::string_view name, VIR& child) {
+    Put(paramBegin, name, "\">\n"sv);
+    child.WriteObject(*this);
+    EndParam();
 }
 
 void XMLBuffer::PutNumberParam(std::string_view name, int number) {
@@ -168,12 +203,19 @@ void XMLBuffer::WriteObjectRef(int id) {
 }
 
 void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
-    const std::string& begin = kindTags[static_cast<std::size_t>(kind)].begin;
-    if (capacity - used < begin.size() + numberRoom + 3) Flush();
-    MoveTo(CopyAt(NumberAt(CopyShortAt(Cursor(), begin), id), "\">\n"sv));
+    const KindTags& tags = kindTags[static_cast<std::size_t>(kind)];
+    if (capacity - used < KindTags::room + numberRoom + 3) Flush();
+    char* const to = Cursor();
+    std::memcpy(to, tags.begin.data(), KindTags::room);
+    MoveTo(CopyAt(NumberAt(to + tags.beginSize, id), "\">\n"sv));
 }
 
-void XMLBuffer::EndObject(NodeKind kind) { Put(kindTags[static_cast<std::size_t>(kind)].end); }
+void XMLBuffer::EndObject(NodeKind kind) {
+    const KindTags& tags = kindTags[static_cast<std::size_t>(kind)];
+    if (capacity - used < KindTags::room) Flush();
+    std::memcpy(Cursor(), tags.end.data(), KindTags::room);
+    used += tags.endSize;
+}
 
 void XMLBuffer::EndParam() { Put(paramEnd); }
 

@@ -78,6 +78,9 @@ private:
     }
     static char* NumberAt(char* to, long long number);
     void PutNumberParam(std::string_view name, int number);
+    void PutParam(std::string_view name, std::string_view text);
+    void PutEscapedParam(std::string_view name, std::string_view text);
+    void PutChildParam(std::string_view name, VIR& child);
     void PutLong(std::string_view text);
     void PutNumber(int number);
     void PutEscaped(std::string_view text);
