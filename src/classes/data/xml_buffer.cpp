@@ -100,12 +100,22 @@ const KindTags* MakeKindTags() {
 constexpr std::string_view paramBegin = "<param name=\"";
 constexpr std::string_view paramEnd = "</param>\n";
 
+// A block of this size comes from the system each time, with a page fault for every page that it fills, so the block of
+// one file goes on to the next. Only the thread of the stages makes files.
+std::unique_ptr<char[]>& SpareBlock() {
+    static std::unique_ptr<char[]> spare;
+    return spare;
+}
+
 }  // namespace
 
 XMLBuffer::XMLBuffer(std::string path)
-    : file(std::move(path), OutputFile::Writes::Behind), kindTags(MakeKindTags()), pending(new char[capacity]) {
+    : file(std::move(path), OutputFile::Writes::Behind), kindTags(MakeKindTags()), pending(std::move(SpareBlock())) {
+    if (!pending) pending.reset(new char[capacity]);
     Put("<VDML xmlns:obj=\"object\">\n");
 }
+
+XMLBuffer::~XMLBuffer() { SpareBlock() = std::move(pending); }
 
 void XMLBuffer::End() {
     Put("</VDML>");

@@ -17,6 +17,9 @@ struct KindTags;
 class XMLBuffer final : public FileBuffer {
 public:
     explicit XMLBuffer(std::string path);
+    XMLBuffer(const XMLBuffer&) = delete;
+    XMLBuffer& operator=(const XMLBuffer&) = delete;
+    ~XMLBuffer() override;
 
     // Completes the text, and starts writing what is left of it.
     void End();
