@@ -41,10 +41,12 @@ VIR_Declaration* MakeModule(verilog_parser& parser, bool isMacro, DeclarationLis
     return module;
 }
 
-// The list is on top of the parser's stack now, so every node younger than it is either inside it or of no use.
+// The list is on top of the parser's stack now, so every node younger than it is either inside it or of no use, and
+// no held record is in use.
 ItemList* AddModuleItem(verilog_parser& parser, ItemList* items, VIR* item) {
     Extend(items, item);
     parser.pool.ReleaseAfter(*items);
+    parser.DropRecords();
     return items;
 }
 

@@ -20,6 +20,24 @@ using LevelList = VIR_List<VIR_LevelSymbol>;
 using StatementList = VIR_List<VIR_Statement>;
 using TerminalList = VIR_List<VIR_LValue>;
 
+// A record larger than two words, which the parser keeps aside while its construct is read. Bison copies a value at
+// every shift and every reduction, and all values take the room of the largest, so the stack holds no more than a
+// pointer to it. The record of an error rule is absent, and reads as an empty one.
+template <class Record>
+class Held {
+public:
+    Held() = default;
+    explicit Held(const Record* record) : record(record) {}
+
+    const Record& operator*() const { return record ? *record : empty; }
+    const Record* operator->() const { return &**this; }
+    operator const Record&() const { return **this; }
+
+private:
+    static constexpr Record empty{};
+    const Record* record;
+};
+
 // The value of an error rule: no node, or zero.
 struct Absent {
     template <class Value>

@@ -1,7 +1,11 @@
 // The state of one parse, and what all grammar actions need: new nodes, lists and the report of syntax errors.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "parser/node_pool.h"
@@ -50,6 +54,16 @@ public:
         return list;
     }
 
+    // Keeps a record for the stack until the module item that it is part of is complete.
+    template <class Record>
+    Held<Record> Hold(const Record& record) {
+        static_assert(sizeof(Record) <= sizeof(RecordSlot) && alignof(Record) <= alignof(RecordSlot));
+        static_assert(std::is_trivially_destructible_v<Record>);
+        return Held<Record>(new (records.emplace_back().bytes) Record(record));
+    }
+    // Once the stack holds none of them.
+    void DropRecords() { records.clear(); }
+
     // Every construct that can hold another of its sort passes through here. One that is too deep for the later
     // stages ends the parse and yields no node.
     template <class Node>
@@ -77,7 +91,13 @@ public:
     std::int64_t replicatedLeaves = 0;
 
 private:
+    struct RecordSlot {
+        alignas(void*) std::byte bytes[5 * sizeof(void*)];
+    };
+
     bool IsTooDeep(const VIR& node);
+
+    std::deque<RecordSlot> records;
 
     std::optional<SourceLocation> firstSyntaxError;
     std::size_t lastRecoveryToken = 0;

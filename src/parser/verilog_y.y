@@ -35,6 +35,9 @@ using namespace yelt;
 
 static int verilog_lex(VERILOG_STYPE* value, verilog_parser& parser) { return parser.lexer.NextToken(*value); }
 static void verilog_error(verilog_parser& parser, const char* text) { parser.NoteSyntaxError(text); }
+
+// Bison copies a value at each step, so a larger record is held aside.
+static_assert(sizeof(VERILOG_STYPE) <= sizeof(TokenText));
 }
 
 // After dropping a token that does not fit, Bison would pop its stack and start recovery anew, and so leave the error
@@ -100,29 +103,29 @@ static void verilog_error(verilog_parser& parser, const char* text) { parser.Not
 %nterm <yelt::CaseType> case_keyword
 %nterm <yelt::Connections> list_of_module_connections
 %nterm <yelt::EdgeType> edge_identifier edge_descriptor
-%nterm <yelt::FunctionResult> range_or_type range_or_type_or_null
+%nterm <yelt::Held<yelt::FunctionResult>> range_or_type range_or_type_or_null
 %nterm <yelt::GateType> n_input_gatetype n_output_gatetype enable_gatetype mos_switchtype pass_switchtype
     pass_en_switchtype cmos_switchtype
 %nterm <yelt::InitValue> udp_initial_statement init_val
-%nterm <yelt::InstanceName> gate_head
+%nterm <yelt::Held<yelt::InstanceName>> gate_head
 %nterm <yelt::KeywordLocation> Primitive Assign Initial Always
 %nterm <yelt::LevelType> level_symbol_rest
-%nterm <yelt::ModuleInstance> module_instance_rest
-%nterm <yelt::NetShape> net_shape
+%nterm <yelt::Held<yelt::ModuleInstance>> module_instance_rest
+%nterm <yelt::Held<yelt::NetShape>> net_shape
 %nterm <yelt::NetType> net_type net_type_or_null
 %nterm <yelt::OperatorType> unary_operator pure_unary_operator unary_binary_operator pure_binary_operator
     polarity_operator
 %nterm <yelt::OutputSymbol> output_symbol next_state
-%nterm <yelt::PathDescription> parallel_path_description full_path_description parallel_edge_sensitive_path_description
-    full_edge_sensitive_path_description
-%nterm <yelt::PortShape> input_head output_head inout_head tf_input_head tf_output_head tf_inout_head
+%nterm <yelt::Held<yelt::PathDescription>> parallel_path_description full_path_description
+    parallel_edge_sensitive_path_description full_edge_sensitive_path_description
+%nterm <yelt::Held<yelt::PortShape>> input_head output_head inout_head tf_input_head tf_output_head tf_inout_head
 %nterm <yelt::RangeSelectOperator> range_select_op
 %nterm <yelt::ScalarCondition> scalar_timing_check_condition
 %nterm <yelt::ScalarConstant> scalar_constant
 %nterm <yelt::StrengthType> strength0 strength1
 %nterm <yelt::SystemTimingCheckType> one_limit_check two_limit_check
 %nterm <yelt::TimeBase> reference_time_unit
-%nterm <yelt::TimingControl> delay_or_event_control
+%nterm <yelt::Held<yelt::TimingControl>> delay_or_event_control
 %nterm <yelt::Transition> edge_indicator
 %nterm <yelt::VariableType> variable_type output_variable_type reg_or_null
 
@@ -401,27 +404,28 @@ list_of_param_assignments_rest:
   | error                                                   { $$ = DISCARD(badParameterAssignment); }
 
 input_head:
-    INPUT_ net_type_or_null signed_or_null range_or_null    { $$ = NetPort(VR_INPUT_PORT, $2, $3, $4); }
+    INPUT_ net_type_or_null signed_or_null range_or_null    { $$ = parser.Hold(NetPort(VR_INPUT_PORT, $2, $3, $4)); }
 
 output_head:
-    OUTPUT net_type_or_null signed_or_null range_or_null    { $$ = NetPort(VR_OUTPUT_PORT, $2, $3, $4); }
-  | OUTPUT REG signed_or_null range_or_null  { $$ = VariablePort(VR_OUTPUT_PORT, VR_REG_VARIABLE, $3, $4); }
-  | OUTPUT output_variable_type                             { $$ = VariablePort(VR_OUTPUT_PORT, $2); }
+    OUTPUT net_type_or_null signed_or_null range_or_null    { $$ = parser.Hold(NetPort(VR_OUTPUT_PORT, $2, $3, $4)); }
+  | OUTPUT REG signed_or_null range_or_null
+                                            { $$ = parser.Hold(VariablePort(VR_OUTPUT_PORT, VR_REG_VARIABLE, $3, $4)); }
+  | OUTPUT output_variable_type                             { $$ = parser.Hold(VariablePort(VR_OUTPUT_PORT, $2)); }
 
 inout_head:
-    INOUT net_type_or_null signed_or_null range_or_null     { $$ = NetPort(VR_INOUT_PORT, $2, $3, $4); }
+    INOUT net_type_or_null signed_or_null range_or_null     { $$ = parser.Hold(NetPort(VR_INOUT_PORT, $2, $3, $4)); }
 
 tf_input_head:
-    INPUT_ reg_or_null signed_or_null range_or_null         { $$ = VariablePort(VR_INPUT_PORT, $2, $3, $4); }
-  | INPUT_ variable_type                                    { $$ = VariablePort(VR_INPUT_PORT, $2); }
+    INPUT_ reg_or_null signed_or_null range_or_null       { $$ = parser.Hold(VariablePort(VR_INPUT_PORT, $2, $3, $4)); }
+  | INPUT_ variable_type                                    { $$ = parser.Hold(VariablePort(VR_INPUT_PORT, $2)); }
 
 tf_output_head:
-    OUTPUT reg_or_null signed_or_null range_or_null         { $$ = VariablePort(VR_OUTPUT_PORT, $2, $3, $4); }
-  | OUTPUT variable_type                                    { $$ = VariablePort(VR_OUTPUT_PORT, $2); }
+    OUTPUT reg_or_null signed_or_null range_or_null      { $$ = parser.Hold(VariablePort(VR_OUTPUT_PORT, $2, $3, $4)); }
+  | OUTPUT variable_type                                    { $$ = parser.Hold(VariablePort(VR_OUTPUT_PORT, $2)); }
 
 tf_inout_head:
-    INOUT reg_or_null signed_or_null range_or_null          { $$ = VariablePort(VR_INOUT_PORT, $2, $3, $4); }
-  | INOUT variable_type                                     { $$ = VariablePort(VR_INOUT_PORT, $2); }
+    INOUT reg_or_null signed_or_null range_or_null        { $$ = parser.Hold(VariablePort(VR_INOUT_PORT, $2, $3, $4)); }
+  | INOUT variable_type                                     { $$ = parser.Hold(VariablePort(VR_INOUT_PORT, $2)); }
 
 input_declaration:
     input_head identifier_list semicolon_error_4            { $$ = DeclarePorts(parser, $1, $2); }
@@ -472,9 +476,9 @@ net_declaration:
   | TRIREG error list_of_net_decl_assignment semicolon_error_8  { $$ = RESUME(badNetDeclaration); }
 
 net_shape:
-    signed_or_null delay3_or_null                           { $$ = {false, $1, {}, $2}; }
-  | signed_or_null range delay3_or_null                     { $$ = {false, $1, $2, $3}; }
-  | vector_or_scalar signed_or_null range delay3_or_null    { $$ = {$1, $2, $3, $4}; }
+    signed_or_null delay3_or_null                           { $$ = parser.Hold(NetShape{false, $1, {}, $2}); }
+  | signed_or_null range delay3_or_null                     { $$ = parser.Hold(NetShape{false, $1, $2, $3}); }
+  | vector_or_scalar signed_or_null range delay3_or_null    { $$ = parser.Hold(NetShape{$1, $2, $3, $4}); }
 
 list_of_net_decl_assignment:
     list_of_net_decl_assignment "," net_decl_assignment_rest  { $$ = Extend($1, $3); }
@@ -594,15 +598,15 @@ automatic_or_null:
   | %empty                                                  { $$ = false; }
 
 range_or_type:
-    range                                                   { $$ = {VR_RANGE_RET, $1}; }
-  | INTEGER                                                 { $$ = {VR_INTEGER_RET, {}}; }
-  | REAL                                                    { $$ = {VR_REAL_RET, {}}; }
-  | REALTIME                                                { $$ = {VR_REALTIME_RET, {}}; }
-  | TIME                                                    { $$ = {VR_TIME_RET, {}}; }
+    range                                                   { $$ = parser.Hold(FunctionResult{VR_RANGE_RET, $1}); }
+  | INTEGER                                                 { $$ = parser.Hold(FunctionResult{VR_INTEGER_RET, {}}); }
+  | REAL                                                    { $$ = parser.Hold(FunctionResult{VR_REAL_RET, {}}); }
+  | REALTIME                                                { $$ = parser.Hold(FunctionResult{VR_REALTIME_RET, {}}); }
+  | TIME                                                    { $$ = parser.Hold(FunctionResult{VR_TIME_RET, {}}); }
 
 range_or_type_or_null:
     range_or_type
-  | %empty                                                  { $$ = {VR_VOID_RET, {}}; }
+  | %empty                                                  { $$ = parser.Hold(FunctionResult{VR_VOID_RET, {}}); }
 
 function_item_declaration:
     function_item_declaration function_item_declaration_rest  { $$ = Splice($1, $2); }
@@ -799,8 +803,8 @@ pull_gate_instance:
   | pull_gate_instance error pull_gate_instance_rest        { $$ = RESUME(noCommaInGates); }
 
 gate_head:
-    identifier range left_p_error_4                         { $$ = {$1, $2}; }
-  | identifier left_p_error_4                               { $$ = {$1, {}}; }
+    identifier range left_p_error_4                         { $$ = parser.Hold(InstanceName{$1, $2}); }
+  | identifier left_p_error_4                               { $$ = parser.Hold(InstanceName{$1, {}}); }
   | left_p_error_4                                          { $$ = {}; }
 
 n_input_gate_instance_rest:
@@ -899,15 +903,15 @@ named_parameter_assignment:
     "#" "(" named_port_connection ")"                       { $$ = $3; }
 
 module_instance:
-    module_instance "," module_instance_rest                { parser.moduleInstances.push_back($3); }
-  | module_instance_rest                                    { parser.moduleInstances = {$1}; }
+    module_instance "," module_instance_rest                { parser.moduleInstances.push_back(*$3); }
+  | module_instance_rest                                    { parser.moduleInstances = {*$1}; }
   | module_instance error module_instance_rest              { RESUME(noCommaInModuleInstances); }
 
 module_instance_rest:
-    identifier range "(" list_of_module_connections ")"     { $$ = {{$1, $2}, $4}; }
-  | identifier "(" list_of_module_connections ")"           { $$ = {{$1, {}}, $3}; }
-  | identifier range "(" ")"                                { $$ = {{$1, $2}, {}}; }
-  | identifier "(" ")"                                      { $$ = {{$1, {}}, {}}; }
+    identifier range "(" list_of_module_connections ")"     { $$ = parser.Hold(ModuleInstance{{$1, $2}, $4}); }
+  | identifier "(" list_of_module_connections ")"           { $$ = parser.Hold(ModuleInstance{{$1, {}}, $3}); }
+  | identifier range "(" ")"                                { $$ = parser.Hold(ModuleInstance{{$1, $2}, {}}); }
+  | identifier "(" ")"                                      { $$ = parser.Hold(ModuleInstance{{$1, {}}, {}}); }
   | identifier range error list_of_module_connections ")"   { $$ = RESUME(noLeftParenInModuleInstance); }
   | identifier error list_of_module_connections ")"         { $$ = RESUME(noLeftParenInModuleInstance); }
   | identifier range error ")"                              { $$ = RESUME(noLeftParenInModuleInstance); }
@@ -1155,9 +1159,9 @@ procedural_timing_control_statement:
 
 // The scanner never gives '(' or ')', so a statement that begins with `repeat` is always a loop.
 delay_or_event_control:
-    delay1                                                  { $$ = {$1, nullptr, nullptr}; }
-  | event_control                                           { $$ = {nullptr, $1, nullptr}; }
-  | REPEAT '(' expression ')' event_control                 { $$ = {nullptr, $5, $3}; }
+    delay1                                                  { $$ = parser.Hold(TimingControl{$1, nullptr, nullptr}); }
+  | event_control                                           { $$ = parser.Hold(TimingControl{nullptr, $1, nullptr}); }
+  | REPEAT '(' expression ')' event_control                 { $$ = parser.Hold(TimingControl{nullptr, $5, $3}); }
   | error '(' expression ')' event_control                  { $$ = RESUME(noRepeatKeyword); }
 
 event_control:
@@ -1406,16 +1410,17 @@ simple_path_declaration:
   | full_path_description equal_error_8 path_delay_value    { $$ = MakePath(parser, $1, $3); }
 
 parallel_path_description:
-    "(" lvalue implicant_error_1 lvalue right_p_error_24    { $$ = ParallelPath(parser, $2, $4); }
-  | "(" lvalue polarity_operator implicant_error_1 lvalue right_p_error_24  { $$ = ParallelPath(parser, $2, $5, $3); }
+    "(" lvalue implicant_error_1 lvalue right_p_error_24    { $$ = parser.Hold(ParallelPath(parser, $2, $4)); }
+  | "(" lvalue polarity_operator implicant_error_1 lvalue right_p_error_24
+                                                                 { $$ = parser.Hold(ParallelPath(parser, $2, $5, $3)); }
   | error lvalue implicant_error_1 lvalue right_p_error_24  { $$ = RESUME(noLeftParenInParallelPath); }
   | error lvalue polarity_operator implicant_error_1 lvalue right_p_error_24
                                                             { $$ = RESUME(noLeftParenInParallelPath); }
 
 full_path_description:
-    "(" port_reference star_greater_error_1 port_reference right_p_error_25  { $$ = FullPath($2, $4); }
+    "(" port_reference star_greater_error_1 port_reference right_p_error_25  { $$ = parser.Hold(FullPath($2, $4)); }
   | "(" port_reference polarity_operator star_greater_error_1 port_reference right_p_error_25
-                                                            { $$ = FullPath($2, $5, $3); }
+                                                            { $$ = parser.Hold(FullPath($2, $5, $3)); }
   | error port_reference star_greater_error_1 port_reference right_p_error_25  { $$ = RESUME(noLeftParenInFullPath); }
   | error port_reference polarity_operator star_greater_error_1 port_reference right_p_error_25
                                                             { $$ = RESUME(noLeftParenInFullPath); }
@@ -1455,13 +1460,13 @@ edge_sensitive_path_declaration:
 
 parallel_edge_sensitive_path_description:
     "(" edge_identifier lvalue implicant_error_1 lvalue polarity_operator colon_error_3 expression right_p_error_27
-                                                            { $$ = WithEdge($2, ParallelPath(parser, $3, $5, $6), $8); }
+                                               { $$ = parser.Hold(WithEdge($2, ParallelPath(parser, $3, $5, $6), $8)); }
   | "(" lvalue implicant_error_1 lvalue polarity_operator colon_error_3 expression right_p_error_27
-                                                  { $$ = WithEdge(VR_NONE_EDGE, ParallelPath(parser, $2, $4, $5), $7); }
+                                     { $$ = parser.Hold(WithEdge(VR_NONE_EDGE, ParallelPath(parser, $2, $4, $5), $7)); }
   | "(" edge_identifier lvalue implicant_error_1 lvalue colon_error_3 expression right_p_error_27
-                                                            { $$ = WithEdge($2, ParallelPath(parser, $3, $5), $7); }
+                                                   { $$ = parser.Hold(WithEdge($2, ParallelPath(parser, $3, $5), $7)); }
   | "(" lvalue implicant_error_1 lvalue colon_error_3 expression right_p_error_27
-                                                      { $$ = WithEdge(VR_NONE_EDGE, ParallelPath(parser, $2, $4), $6); }
+                                         { $$ = parser.Hold(WithEdge(VR_NONE_EDGE, ParallelPath(parser, $2, $4), $6)); }
   | error edge_identifier lvalue implicant_error_1 lvalue polarity_operator colon_error_3 expression right_p_error_27
                                                             { $$ = RESUME(noLeftParenInParallelEdgePath); }
   | error lvalue implicant_error_1 lvalue polarity_operator colon_error_3 expression right_p_error_27
@@ -1473,13 +1478,13 @@ parallel_edge_sensitive_path_description:
 
 full_edge_sensitive_path_description:
     "(" edge_identifier port_reference star_greater_error_1 port_reference polarity_operator colon_error_4 expression
-      right_p_error_28                                      { $$ = WithEdge($2, FullPath($3, $5, $6), $8); }
+      right_p_error_28                                     { $$ = parser.Hold(WithEdge($2, FullPath($3, $5, $6), $8)); }
   | "(" port_reference star_greater_error_1 port_reference polarity_operator colon_error_4 expression right_p_error_28
-                                                            { $$ = WithEdge(VR_NONE_EDGE, FullPath($2, $4, $5), $7); }
+                                                 { $$ = parser.Hold(WithEdge(VR_NONE_EDGE, FullPath($2, $4, $5), $7)); }
   | "(" edge_identifier port_reference star_greater_error_1 port_reference colon_error_4 expression right_p_error_28
-                                                            { $$ = WithEdge($2, FullPath($3, $5), $7); }
+                                                            { $$ = parser.Hold(WithEdge($2, FullPath($3, $5), $7)); }
   | "(" port_reference star_greater_error_1 port_reference colon_error_4 expression right_p_error_28
-                                                            { $$ = WithEdge(VR_NONE_EDGE, FullPath($2, $4), $6); }
+                                                     { $$ = parser.Hold(WithEdge(VR_NONE_EDGE, FullPath($2, $4), $6)); }
   | error edge_identifier port_reference star_greater_error_1 port_reference polarity_operator colon_error_4
       expression right_p_error_28                           { $$ = RESUME(noLeftParenInFullEdgePath); }
   | error port_reference star_greater_error_1 port_reference polarity_operator colon_error_4 expression right_p_error_28
