@@ -72,7 +72,7 @@ class VIR_Range : public Concrete<VIR_Range, VIR2SystemC_Range> {};
 class VIRBase_Identifier : public DataLayer<VIRBase_Identifier, VIR_Tuple> {
 public:
     const std::string& GetNameText() const { return name; }
-    void SetNameText(std::string value) { name = std::move(value); }
+    void SetNameText(std::string_view value) { name.assign(value); }
 
     static constexpr auto Fields() {
         return std::tuple{Field{"name", &Self::name}, Length{"name_length", &Self::name}};

@@ -66,7 +66,7 @@ public:
 template <class Node, class Layer>
 class Concrete : public Abstract<Node, Layer> {
 public:
-    static Ref<Node> Create() { return static_cast<Node*>(CreateNode(kindOf<Node>).get()); }
+    static Ref<Node> Create() { return Ref<Node>::Adopt(new Node); }
 
     // A node of this kind or of a sub-kind, else none. A node always has the class of its kind: downcasts rely on it.
     static Ref<Node> CreateWithKind(NodeKind kind) {

@@ -66,6 +66,7 @@ public:
     ListIterator<Element> end() const { return ListIterator<Element>(elements.data() + elements.size()); }
 
     void Add(Ref<Element> element) { Insert(GetSize(), std::move(element)); }
+    void Reserve(std::size_t count) { elements.reserve(count); }
     void AddFront(Ref<Element> element) { Insert(0, std::move(element)); }
     void SetItem(std::size_t index, Ref<Element> element) { elements[index] = std::move(element); }
     void RemoveAt(std::size_t index) { elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(index)); }

@@ -35,8 +35,9 @@ VIR_Identifier* OwnName(verilog_parser& parser, VIR_Identifier* name) {
 
 VIR_Identifier* MakeIdentifier(verilog_parser& parser, std::string_view text) {
     auto* name = parser.New<VIR_Identifier>();
-    const bool mayCollide = text.substr(0, EscapedNames::prefix.size()) == EscapedNames::prefix;
-    name->SetNameText(mayCollide ? escapedNames.NameFor(text) : std::string(text));
+    constexpr std::string_view prefix = EscapedNames::prefix;
+    const bool mayCollide = text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+    name->SetNameText(mayCollide ? std::string_view(escapedNames.NameFor(text)) : text);
     return name;
 }
 
@@ -63,7 +64,7 @@ VIR_IdExpression* MakeUnstampedReference(verilog_parser& parser, VIR_Identifier*
 VIR_IdExpression* MakeNotConnected(verilog_parser& parser) {
     auto* reference = parser.NewUnstamped<VIR_IdExpression>();
     reference->SetIdNode(parser.NewUnstamped<VIR_Identifier>());
-    reference->GetIdNode()->SetNameText(std::string(notConnected));
+    reference->GetIdNode()->SetNameText(notConnected);
     return reference;
 }
 

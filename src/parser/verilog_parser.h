@@ -47,10 +47,14 @@ public:
         return pool.Keep(Node::Create());
     }
 
+    // Most lists that have an element have few. Room for three takes no more of the heap than room for one.
     template <class Element>
     VIR_List<Element>* NewList(Element* first = nullptr) {
         VIR_List<Element>* list = pool.Keep(MakeList<Element>());
-        if (first) list->Add(first);
+        if (first) {
+            list->Reserve(3);
+            list->Add(first);
+        }
         return list;
     }
 

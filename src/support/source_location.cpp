@@ -34,8 +34,11 @@ bool CanShareFileName(std::string_view name) {
 
 // A source has few files, and its nodes come in runs from one file.
 std::uint16_t FileNameNumber(const std::string* shared) {
-    std::vector<const std::string*>& numbered = Numbered();
+    static const std::string* lastShared = nullptr;
     static std::size_t last = 0;
+    if (shared == lastShared) return static_cast<std::uint16_t>(last);
+    lastShared = shared;
+    std::vector<const std::string*>& numbered = Numbered();
     if (numbered[last] != shared) {
         last = static_cast<std::size_t>(std::find(numbered.begin(), numbered.end(), shared) - numbered.begin());
         if (last == numbered.size()) numbered.push_back(shared);
