@@ -9,6 +9,7 @@ namespace yelt {
 namespace {
 
 constexpr const char* endsText = "\n\r`/\\\"";
+constexpr const char* endsPlainText = endsText + 1;
 
 }  // namespace
 
@@ -23,6 +24,14 @@ prp_lexer::Token prp_lexer::Next(Strings strings) {
         case '"': return ScanString(strings);
         default: return ScanText();
     }
+}
+
+std::string_view prp_lexer::TakePlainText() {
+    const std::string_view text = rest.substr(0, std::strcspn(rest.data(), endsPlainText));
+    rest.remove_prefix(text.size());
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', end - at))); ++at) ++line;
+    return text;
 }
 
 prp_lexer::Token prp_lexer::Take(Kind kind, std::size_t length) {

@@ -33,6 +33,8 @@ public:
     explicit prp_lexer(std::string_view text) : rest(text) {}
 
     Token Next(Strings strings);
+    // The text up to the next character that can start anything but text, over as many lines as it goes.
+    std::string_view TakePlainText();
     int GetLine() const { return line; }
 
 private:

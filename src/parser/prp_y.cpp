@@ -141,6 +141,11 @@ private:
         SourceFile file{prp_lexer(text), ShareFileName(path), MarkerStart(directory, path), depth};
         WriteLineMarker(file);
         for (;;) {
+            // Most lines hold nothing for the preprocessor, and go out as they are.
+            if (!IsSkipping()) {
+                outputText += file.lexer.TakePlainText();
+                file.outputLine = file.lexer.GetLine();
+            }
             const Token token = file.lexer.Next(IsSkipping() ? Strings::EndWithLine : Strings::MaySpanLines);
             if (token.kind == Kind::End) return true;
             if (!(IsSkipping() ? Skip(file, token) : Copy(file, token))) return false;
