@@ -6,7 +6,7 @@
 %param {yelt::verilog_parser& parser}
 
 // Nearly all conflicts come from error rules, and from a delay that may be any expression. Each is settled by shifting.
-%expect 650
+%expect 652
 
 %code requires {
 #include "parser/build_declarations.h"
@@ -324,13 +324,30 @@ dimension_list:
     dimension_list dimension                                { $$ = Extend($1, $2); }
   | dimension                                               { $$ = parser.NewList($1); }
 
+// The items of module_or_generate_item stand here themselves, which saves the parser two steps for each.
 module_item:
     module_item module_item_rest                            { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item net_declaration                             { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item reg_declaration                             { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item integer_declaration                         { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item real_declaration                            { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item time_declaration                            { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item realtime_declaration                        { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item event_declaration                           { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item genvar_declaration                          { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item task_declaration                            { $$ = AddModuleItem(parser, $1, parser.NewList($2)); }
+  | module_item function_declaration                        { $$ = AddModuleItem(parser, $1, parser.NewList($2)); }
+  | module_item parameter_override                          { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item continuous_assignment                       { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item gate_instantiation                          { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item udp_instantiation                           { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item module_instantiation                        { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item initial_statement                           { $$ = AddModuleItem(parser, $1, $2); }
+  | module_item always_statement                            { $$ = AddModuleItem(parser, $1, $2); }
   | %empty                                                  { $$ = parser.NewList<VIR>(); }
 
 module_item_rest:
     directives                                              { $$ = nullptr; }
-  | module_or_generate_item
   | input_declaration                                       { $$ = $1; }
   | output_declaration                                      { $$ = $1; }
   | inout_declaration                                       { $$ = $1; }
@@ -1646,7 +1663,11 @@ term:
   | term "/" term                                           { $$ = MakeBinary(parser, $1, VR_DIV_BINARY, $3); }
   | term "%" term                                           { $$ = MakeBinary(parser, $1, VR_MOD_BINARY, $3); }
   | term "**" term                                          { $$ = MakeBinary(parser, $1, VR_POWER_BINARY, $3); }
-  | primary
+  | number                                                  { $$ = $1; }
+  | lvalue                                                  { $$ = $1; }
+  | multiple_concatination                                  { $$ = $1; }
+  | function_call
+  | "(" mintypmax_expression right_p_error_32               { $$ = Unwrap($2); }
   | string
   | unary_operator primary                                  { $$ = MakeUnary(parser, $1, $2); }
 
@@ -1685,6 +1706,7 @@ pure_binary_operator:
   | "<<"                                                    { $$ = VR_SHL_BINARY; }
   | ">>"                                                    { $$ = VR_SHR_BINARY; }
 
+// An operand without an operator is a term at once, which saves the parser a step for each.
 primary:
     number                                                  { $$ = $1; }
   | lvalue                                                  { $$ = $1; }
