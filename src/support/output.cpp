@@ -2,11 +2,12 @@
 
 namespace yelt {
 
-thread_local RuntimeUse* RuntimeUse::innermost = nullptr;
-
-std::string Runtime(std::string_view name) {
+RuntimeName::RuntimeName(std::string_view name) {
+    constexpr std::string_view space = "yelt::";
+    size = std::min(space.size() + name.size(), spelled.size());
+    std::copy(space.begin(), space.end(), spelled.begin());
+    std::copy_n(name.begin(), size - space.size(), spelled.begin() + space.size());
     RuntimeUse::Note();
-    return Join("yelt::", name);
 }
 
 void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces) {

@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    static thread_local RuntimeUse* innermost;
+    inline static RuntimeUse* innermost = nullptr;  // the generator runs on one thread, as its effort does
     RuntimeUse* outer;
     bool isNamed = false;
     bool isForgotten = false;
@@ -47,8 +47,19 @@ private:
     RuntimeUse use;
 };
 
-// A name of the runtime, as `yelt::name`.
-std::string Runtime(std::string_view name);
+// A name of the runtime, as `yelt::name`. It is spelled in place: a netlist names the runtime in every gate's call.
+class RuntimeName {
+public:
+    explicit RuntimeName(std::string_view name);
+
+    operator std::string_view() const { return {spelled.data(), size}; }
+
+private:
+    std::array<char, 40> spelled;  // the runtime's names are short
+    std::size_t size;
+};
+
+inline RuntimeName Runtime(std::string_view name) { return RuntimeName(name); }
 
 // A text that is written later, perhaps into another file, with whether it names the runtime. Writing it marks the
 // text that it becomes part of.

@@ -18,6 +18,14 @@ constexpr std::array<std::string_view, 12> gateKinds{"and_gate",    "nand_gate",
                                                      "xor_gate",    "xnor_gate",   "buf_gate",    "not_gate",
                                                      "bufif0_gate", "bufif1_gate", "notif0_gate", "notif1_gate"};
 
+// Spelled once, since a netlist names one in the call of each gate. Each use marks the text that it goes into.
+const std::array<KeptText, gateKinds.size()> gateKindNames = [] {
+    std::array<KeptText, gateKinds.size()> names;
+    for (std::size_t kind = 0; kind < names.size(); ++kind)
+        names[kind] = {Join(Runtime("gate::"), gateKinds[kind]), true};
+    return names;
+}();
+
 const Formal& TerminalOf(const VIR& gate) {
     static const Formal plain{{}, false, true, false, true};
     static const Formal switched{{{}, Holder::Logic}, false, true, false, true};
@@ -105,7 +113,7 @@ void VIR2SystemC_GateInstantiation::EmitAddition(Output& out) {
 
 void VIR2SystemC_GateInstantiation::EmitCall(Output& out) {
     const ModuleText& moduleText = GetEnclosingModule()->text;
-    out.Add("\n\t\t", moduleText.gateTable, ".add(\"", memberName, "\", ", Runtime("gate::"), gateKinds[GetGstype()],
+    out.Add("\n\t\t", moduleText.gateTable, ".add(\"", memberName, "\", ", gateKindNames[GetGstype()],
             std::string_view(moduleText.gateArguments).substr(argumentsStart, std::exchange(argumentsSize, 0)), ");\n");
 }
 

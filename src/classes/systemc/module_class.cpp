@@ -75,7 +75,7 @@ std::string VIR2SystemC_ModuleDeclaration::EmitParts(Output& out, const std::str
         from = to;
     }
     out.Add("\n}  // namespace parts\n}  // namespace yelt\n");
-    return Runtime("parts::") + base;
+    return Join(Runtime("parts::"), base);
 }
 
 std::string VIR2SystemC_ModuleDeclaration::DefinitionHead(std::string_view resultType, const std::string& name) const {

@@ -133,7 +133,7 @@ std::vector<const VIR_Declaration*> TracedObjects(const VIR_ModuleDeclaration& t
 constexpr std::size_t mostPlainTraces = 1000;
 
 void EmitTraces(Output& out, const std::vector<const VIR_Declaration*>& traced) {
-    const std::string call = traced.size() > mostPlainTraces ? Runtime("trace") : "sc_trace";
+    const std::string call = traced.size() > mostPlainTraces ? Join(Runtime("trace")) : "sc_trace";
     for (const VIR_Declaration* object : traced)
         out.Add("\n\t", call, "(tf, dut.", object->cppName, ", \"", object->GetNameText(), "\");");
 }

@@ -333,8 +333,8 @@ void EmitTriggeredRegistration(Output& out, const std::string& name, bool isThre
 void EmitStartGuard(Output& out, bool isThread, const VIR_Always& always) {
     const Start start = StartOf(always);
     if (start == Start::WhenSettled)
-        out.Line(1,
-                 isThread ? Runtime("wait_until_started") + "();" : Join("if( !", Runtime("started"), "() ) return;"));
+        out.Line(1, isThread ? Join(Runtime("wait_until_started"), "();")
+                             : Join("if( !", Runtime("started"), "() ) return;"));
     if (start != Start::OnEvent) return;
     if (!Wakes(always)) out.Line(1, "return;");
     if (AnyEvent(*LeadingEvent(always), RisesByInitialValue) && !ActiveLowReset(always))

@@ -118,10 +118,10 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
         value.opening = Opening::Runtime;
         return value;
     };
-    if (name == "time") return ofRuntime(Atom(Runtime("time") + TimeArguments(call), Form::UInt64, type));
+    if (name == "time") return ofRuntime(Atom(Join(Runtime("time"), TimeArguments(call)), Form::UInt64, type));
     if (name == "stime")
         return Atom(Join("unsigned(", Runtime("time"), TimeArguments(call), ')'), Form::Unsigned, type);
-    if (name == "realtime") return ofRuntime(Atom(Runtime("realtime") + TimeArguments(call), Form::Real, type));
+    if (name == "realtime") return ofRuntime(Atom(Join(Runtime("realtime"), TimeArguments(call)), Form::Real, type));
     if (name == "random") {
         return ofRuntime(
             Atom(Join(Runtime("random"), '(', call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'),
@@ -174,7 +174,7 @@ void VIR2SystemC_TaskEnable::EmitSystemTask(Output& out, int indent) {
                         '(', PlainArguments(GetParams()), ");");
     }
     // sc_stop returns, and the statements after it would run.
-    out.Line(indent, GetEnclosingModule()->design->hasMonitors ? Runtime("finish") + "();" : "sc_stop();");
+    out.Line(indent, GetEnclosingModule()->design->hasMonitors ? Join(Runtime("finish"), "();") : "sc_stop();");
     if (enclosingRoutine) out.Line(indent, Runtime("halt"), "();");
     if (!isLastStatement) out.Line(indent, Is<VIR_FunctionDeclaration>(enclosingRoutine) ? "return {};" : "return;");
 }

@@ -63,7 +63,7 @@ std::string Width::Text() const {
         case Term::Kind::Expression: return term->text;
         case Term::Kind::Refusal: return ErrorLine(term->text) + "1";
         case Term::Kind::Maximum: {
-            std::string text = Runtime("max") + '(';
+            std::string text = Join(Runtime("max"), '(');
             for (const Width& argument : operands) Append(text, &argument == &operands[0] ? "" : ", ", argument.Text());
             return text + ')';
         }
