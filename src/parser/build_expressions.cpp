@@ -19,7 +19,7 @@ Node* NewNumber(verilog_parser& parser, NumberParts& parts) {
 
 // A reference lets its own name go once it is bound and shares its declaration's, so the name moves to the memory
 // of short-lived nodes. It keeps its id and its place.
-VIR_Identifier* OwnName(verilog_parser& parser, VIR_Identifier* name) {
+Ref<VIR_Identifier> OwnName(VIR_Identifier* name) {
     if (!IsExactly<VIR_Identifier>(name) || name->GetRefCount() != 1) return name;
     Ref<VIR_Identifier> moved;
     {
@@ -28,7 +28,7 @@ VIR_Identifier* OwnName(verilog_parser& parser, VIR_Identifier* name) {
     }
     moved->TakeIdentity(*name);
     moved->SetNameText(name->GetNameText());
-    return parser.pool.Keep(std::move(moved));
+    return moved;
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ VIR_Identifier* MakeEscapedIdentifier(verilog_parser& parser, std::string_view t
 }
 
 VIR_IdExpression* MakeReference(verilog_parser& parser, VIR_Identifier* name) {
-    name = OwnName(parser, name);
+    Ref<VIR_Identifier> own = OwnName(name);
     auto* reference = parser.New<VIR_IdExpression>();
-    reference->SetIdNode(name);
+    reference->SetIdNode(std::move(own));
     return reference;
 }
 
@@ -69,9 +69,9 @@ VIR_IdExpression* MakeNotConnected(verilog_parser& parser) {
 }
 
 VIR_LValue* MakeIndexed(verilog_parser& parser, VIR_Identifier* name, ExpressionList* indexes) {
-    name = OwnName(parser, name);
+    Ref<VIR_Identifier> own = OwnName(name);
     auto* select = parser.New<VIR_IdIndexed>();
-    select->SetIdNode(name);
+    select->SetIdNode(std::move(own));
     select->SetIndexes(indexes);
     if (SizeOf(indexes) != 0) select->SetIndx(indexes->GetBack());
     return parser.Nested(select);
@@ -79,9 +79,9 @@ VIR_LValue* MakeIndexed(verilog_parser& parser, VIR_Identifier* name, Expression
 
 VIR_LValue* MakePartSelect(verilog_parser& parser, VIR_Identifier* name, ExpressionList* indexes, Bounds bounds,
                            RangeSelectOperator op) {
-    name = OwnName(parser, name);
+    Ref<VIR_Identifier> own = OwnName(name);
     auto* select = parser.New<VIR_IdVectored>();
-    select->SetIdNode(name);
+    select->SetIdNode(std::move(own));
     select->SetIndexes(indexes);
     SetBounds(*select, bounds);
     select->SetSelectOperator(op);

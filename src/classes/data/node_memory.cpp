@@ -1,11 +1,12 @@
 // The memory of nodes. A large design has millions, and the page faults for them would take longer than the parse.
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <unordered_map>
+#include <vector>
 
 #include "classes/node.h"
 
@@ -71,11 +72,15 @@ public:
     void* Take(std::size_t size) {
         void* memory = current.Take(size);
         if (!memory) {
+            if (currentStart)
+                chunks.insert(std::upper_bound(chunks.begin(), chunks.end(), currentStart, Before),
+                              {currentStart, currentLive});
             currentStart = static_cast<char*>(NewChunk(hugePage));
+            currentLive = 0;
             current = {currentStart, hugePage};
             memory = current.Take(size);
         }
-        ++liveNodes[currentStart];
+        ++currentLive;
         heldSizes[size / sizeof(FreeSlot)] = true;
         return memory;
     }
@@ -83,23 +88,33 @@ public:
     // Whether the memory was one of these nodes.
     bool Give(void* memory, std::size_t size) {
         if (!heldSizes[size / sizeof(FreeSlot)]) return false;
-        const auto start = reinterpret_cast<std::uintptr_t>(memory) & ~(std::uintptr_t{hugePage} - 1);
-        const auto found = liveNodes.find(reinterpret_cast<char*>(start));
-        if (found == liveNodes.end()) return false;
-        if (--found->second != 0) return true;
-        if (found->first == currentStart) {
-            current = {currentStart, hugePage};
-        } else {
-            ::operator delete (found->first, hugePage, std::align_val_t{hugePage});
-            liveNodes.erase(found);
+        char* const start = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(memory) & ~(hugePage - 1));
+        if (start == currentStart) {
+            if (--currentLive == 0) current = {currentStart, hugePage};
+            return true;
+        }
+        const auto found = std::lower_bound(chunks.begin(), chunks.end(), start,
+                                            [](const Chunk& chunk, const char* other) { return chunk.start < other; });
+        if (found == chunks.end() || found->start != start) return false;
+        if (--found->live == 0) {
+            ::operator delete (found->start, hugePage, std::align_val_t{hugePage});
+            chunks.erase(found);
         }
         return true;
     }
 
 private:
+    struct Chunk {
+        char* start;
+        std::size_t live;  // nodes
+    };
+
+    static bool Before(const char* start, const Chunk& chunk) { return start < chunk.start; }
+
     Room current;
     char* currentStart = nullptr;
-    std::unordered_map<char*, std::size_t> liveNodes;                    // of each chunk, by its start
+    std::size_t currentLive = 0;
+    std::vector<Chunk> chunks;                                           // the others, by their start
     std::array<bool, largestPooled / sizeof(FreeSlot) + 1> heldSizes{};  // only these sizes need a look
 };
 
