@@ -55,8 +55,9 @@ public:
 
     // The scope in which the rest of a dotted name is looked up.
     VIRCodeGen_Block& Enter();
-    // Declares a wire, unless the expression is more than a plain name or `user` can see a declaration of it.
-    void CreateImplicitNet(const VIR& user, const VIR_Expression* expression);
+    // Declares a wire, unless the expression is more than a plain name or `user` can see a declaration of it. The name
+    // is then bound to what it denotes.
+    void CreateImplicitNet(const VIR& user, VIR_Expression* expression);
     VIR_Declaration* FindPort(const VIR_Identifier& portName);
 
     const std::string& GetOutputPrefix() const { return outputPrefix; }

@@ -40,7 +40,7 @@ public:
     void TakeHead(const VIR_Instantiation& other);
 
 protected:
-    void CreateImplicitNet(const VIR_Expression* connection) const;
+    void CreateImplicitNet(VIR_Expression* connection) const;
     // The module or primitive of this instance, whose name node the instance then shares.
     VIR_Declaration* BindType();
 

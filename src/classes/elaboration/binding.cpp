@@ -111,8 +111,10 @@ void VIRCodeGen_IdExpression::BindTail() {
     for (VIRCodeGen_LValue* part = this; part; part = part->GetNext()) part->target = denoted;
 }
 
+// An implicit net's declaration may have bound the name already.
 void VIRCodeGen_IdExpression::Bind(VIRCodeGen_Block& names) {
-    target = binding = names.FindAny(*GetIdNode(), VIRCodeGen_Block::anyLine, Reach::Enclosing);
+    if (!binding) binding = names.FindAny(*GetIdNode(), VIRCodeGen_Block::anyLine, Reach::Enclosing);
+    target = binding;
     if (!binding) {
         const std::string& text = GetNameText();
         if (text != notConnected && text[0] != '$') {

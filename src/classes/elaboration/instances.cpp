@@ -53,7 +53,7 @@ void VIRCodeGen_Instantiation::Elaborate() {
     ElaborateIn(*scope, GetMsb(), GetLsb());
 }
 
-void VIRCodeGen_Instantiation::CreateImplicitNet(const VIR_Expression* connection) const {
+void VIRCodeGen_Instantiation::CreateImplicitNet(VIR_Expression* connection) const {
     if (implicitNets) scope->GetModule()->CreateImplicitNet(*this, connection);
 }
 
@@ -81,7 +81,7 @@ void VIRCodeGen_ModuleInstantiation::Elaborate() {
 }
 
 void VIRCodeGen_ModuleInstantiation::DeclareImplicitNets() {
-    for (const VIR_Expression* actual : Each(GetOrderedPortConnections())) CreateImplicitNet(actual);
+    for (VIR_Expression* actual : Each(GetOrderedPortConnections())) CreateImplicitNet(actual);
     for (const VIR_PortDeclaration* named : Each(GetNamedPortConnections())) CreateImplicitNet(named->GetPortExp());
 }
 
@@ -208,16 +208,16 @@ void VIRCodeGen_GateInstantiation::Check() {
 
 void VIRCodeGen_NInputGateInstantiation::DeclareImplicitNets() {
     CreateImplicitNet(GetOutput());
-    for (const VIR_Expression* terminal : Each(GetInputs())) CreateImplicitNet(terminal);
+    for (VIR_Expression* terminal : Each(GetInputs())) CreateImplicitNet(terminal);
 }
 
 void VIRCodeGen_NOutputGateInstantiation::DeclareImplicitNets() {
-    for (const VIR_Expression* terminal : Each(GetOutputs())) CreateImplicitNet(terminal);
+    for (VIR_Expression* terminal : Each(GetOutputs())) CreateImplicitNet(terminal);
     CreateImplicitNet(GetInput());
 }
 
 void VIRCodeGen_EnableGateInstantiation::DeclareImplicitNets() {
-    for (const VIR_Expression* terminal : {GetOutput(), GetInput(), GetEnable()}) CreateImplicitNet(terminal);
+    for (VIR_Expression* terminal : {GetOutput(), GetInput(), GetEnable()}) CreateImplicitNet(terminal);
 }
 
 void VIRCodeGen_MOSSwitchInstantiation::Elaborate() {

@@ -131,20 +131,29 @@ void VIRCodeGen_ModuleDeclaration::DeclareItems() {
     for (const VIR* item : specifications) DeclareSpecParams(innerScope, item);
 }
 
-void VIRCodeGen_ModuleDeclaration::CreateImplicitNet(const VIR& user, const VIR_Expression* expression) {
-    const VIR_IdExpression* reference = AsPlainName(expression);
-    if (!reference) return;
-    const VIR* found = user.scope->FindAny(*reference->GetIdNode(), VIRCodeGen_Block::anyLine, Reach::Enclosing);
+void VIRCodeGen_ModuleDeclaration::CreateImplicitNet(const VIR& user, VIR_Expression* expression) {
+    if (!AsPlainName(expression)) return;
+    auto& reference = Cast<VIR_IdExpression>(*expression);
+    VIR* found = user.scope->FindAny(*reference.GetIdNode(), VIRCodeGen_Block::anyLine, Reach::Enclosing);
+    // The reference looks in the same scope when it is elaborated, and would find the same, or else the new net.
+    const bool isUnbound = reference.elaborationState == ElaborationState::NotElaborated;
     // A net may have the name of a module or primitive.
-    if (found && !Is<VIR_ModuleDeclaration>(found) && !Is<VIR_UDPDeclaration>(found)) return;
+    if (found && !Is<VIR_ModuleDeclaration>(found) && !Is<VIR_UDPDeclaration>(found)) {
+        if (isUnbound) reference.binding = found;
+        return;
+    }
 
     auto netName = CreateAt<VIR_RegisterIdentifier>(user);
-    netName->SetNameText(reference->GetNameText());
+    netName->SetNameText(reference.GetNameText());
     auto net = CreateAt<VIR_NetDeclaration>(user);
     net->SetNameNode(std::move(netName));
     net->SetNetType(VR_WIRE_NET);
     innerScope.Declare(net.get());
     ElaborateIn(innerScope, net.get());
+    if (isUnbound) {
+        reference.binding = net.get();
+        ++net->lookupCount;
+    }
     implicitNets.emplace_back(std::move(net));
 }
 
