@@ -12,8 +12,9 @@ Node* NewDeclaration(verilog_parser& parser, VIR_Identifier* name) {
 
 // One declaration for each name, filled in by `complete`.
 template <class Node, class Name, class Complete>
-DeclarationList* DeclareEach(verilog_parser& parser, const VIR_List<Name>* names, Complete complete) {
-    auto* declarations = parser.NewList<VIR_Declaration>();
+DeclarationList* DeclareEach(verilog_parser& parser, const VIR_List<Name>* names, Complete complete,
+                             bool isShortLived = false) {
+    auto* declarations = isShortLived ? parser.NewShortLivedList<VIR_Declaration>() : parser.NewList<VIR_Declaration>();
     for (Name* name : Each(names)) {
         Node* declaration = NewDeclaration<Node>(parser, name);
         complete(*declaration);
@@ -132,8 +133,10 @@ DeclarationList* DeclarePorts(verilog_parser& parser, const PortShape& shape, Id
     return DeclareEach<VIR_SignalDeclaration>(parser, names, [&](auto& port) { ShapePort(shape, port); });
 }
 
+// The elaboration flattens the items of a module, and lets the list of a statement go.
 DeclarationList* DeclareNets(verilog_parser& parser, NetType type, const NetShape& shape, DeclaredNameList* names) {
-    return DeclareEach<VIR_NetDeclaration>(parser, names, [&](auto& net) { ShapeNet(type, shape, net); });
+    return DeclareEach<VIR_NetDeclaration>(
+        parser, names, [&](auto& net) { ShapeNet(type, shape, net); }, true);
 }
 
 DeclarationList* DeclareStorageNets(verilog_parser& parser, VIR_ChargeStrength* strength, const NetShape& shape,

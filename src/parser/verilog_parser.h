@@ -58,6 +58,13 @@ public:
         return list;
     }
 
+    // A list whose elements the elaboration takes over, as it does those of a statement of gates or nets.
+    template <class Element>
+    VIR_List<Element>* NewShortLivedList(Element* first = nullptr) {
+        const VIRBase::ShortLived apart;
+        return NewList(first);
+    }
+
     // Keeps a record for the stack until the module item that it is part of is complete.
     template <class Record>
     Held<Record> Hold(const Record& record) {

@@ -781,17 +781,17 @@ gate_instantiation:
 
 n_input_gate_instance:
     n_input_gate_instance "," n_input_gate_instance_rest    { $$ = Extend($1, $3); }
-  | n_input_gate_instance_rest                              { $$ = parser.NewList($1); }
+  | n_input_gate_instance_rest                              { $$ = parser.NewShortLivedList($1); }
   | n_input_gate_instance error n_input_gate_instance_rest  { $$ = RESUME(noCommaInGates); }
 
 n_output_gate_instance:
     n_output_gate_instance "," n_output_gate_instance_rest  { $$ = Extend($1, $3); }
-  | n_output_gate_instance_rest                             { $$ = parser.NewList($1); }
+  | n_output_gate_instance_rest                             { $$ = parser.NewShortLivedList($1); }
   | n_output_gate_instance error n_output_gate_instance_rest  { $$ = RESUME(noCommaInGates); }
 
 enable_gate_instance:
     enable_gate_instance "," enable_gate_instance_rest      { $$ = Extend($1, $3); }
-  | enable_gate_instance_rest                               { $$ = parser.NewList($1); }
+  | enable_gate_instance_rest                               { $$ = parser.NewShortLivedList($1); }
   | enable_gate_instance error enable_gate_instance_rest    { $$ = RESUME(noCommaInGates); }
 
 mos_switch_instance:
