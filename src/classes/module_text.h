@@ -23,6 +23,12 @@ public:
 
     // As Fresh, but a name that is asked for again with the same purpose is the same.
     const std::string& Shared(const std::string& wanted, const std::string& purpose = {});
+    struct Sharing {
+        const std::string& name;
+        bool isNew;  // asked for the first time
+    };
+    // As Shared, for the purpose that the pieces spell together.
+    Sharing Share(const std::string& wanted, std::initializer_list<std::string_view> purpose);
 
 private:
     NameList taken;

@@ -103,6 +103,8 @@ void VIR2SystemC_ModuleInstantiation::MatchConnections() {
     if (!connections.empty()) return;
     const VIR_List<VIR_Declaration>* ports = instantiatedModule ? instantiatedModule->GetListOfPorts() : nullptr;
     std::vector<bool> isConnected(SizeOf(ports));
+    connections.reserve(
+        std::max(isConnected.size(), SizeOf(GetOrderedPortConnections()) + SizeOf(GetNamedPortConnections())));
     const auto connect = [&](std::size_t position, VIR_Expression* actual, const VIR_Identifier* name) {
         const bool isKnown = position < isConnected.size();
         if (isKnown && isConnected[position]) connectionProblem = "Port is connected more than once!";

@@ -1,6 +1,7 @@
 #include "classes/systemc/names.h"
 
 #include <array>
+#include <numeric>
 
 #include "classes/systemc/reserved_names.h"
 
@@ -187,9 +188,18 @@ std::string NameSpace::Fresh(std::string wanted) {
 }
 
 const std::string& NameSpace::Shared(const std::string& wanted, const std::string& purpose) {
-    std::string& name = shared[Join(wanted, ' ', purpose)];
-    if (name.empty()) name = Fresh(wanted);
-    return name;
+    return Share(wanted, {purpose}).name;
+}
+
+NameSpace::Sharing NameSpace::Share(const std::string& wanted, std::initializer_list<std::string_view> purpose) {
+    std::string key;
+    key.reserve(std::accumulate(purpose.begin(), purpose.end(), wanted.size() + 1,
+                                [](std::size_t size, std::string_view piece) { return size + piece.size(); }));
+    Append(key, wanted, ' ');
+    for (const std::string_view piece : purpose) key += piece;
+    const auto [found, isNew] = shared.try_emplace(std::move(key));
+    if (isNew) found->second = Fresh(wanted);
+    return {found->second, isNew};
 }
 
 bool IsTakenInModel(const std::string& name, const VIR_ModuleDeclaration& module) {

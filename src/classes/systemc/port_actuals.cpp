@@ -48,15 +48,17 @@ std::string_view BinarySuffix(OperatorType op) {
 }
 
 // `separator` follows all but a number, which brings its own.
-std::string OperandFragment(const VIR_Expression& operand, std::string_view separator = {}) {
+void AppendOperand(std::string& name, const VIR_Expression& operand, std::string_view separator = {}) {
     if (operand.GetKind() == NodeKind::Number)
-        return Join("B_", operand.GetType().width.Text(), '_', Cast<VIR_Number>(operand).GetDigits(), '_');
-    if (const auto* name = As<VIR_IdExpression>(&operand)) return Join(name->GetNameText(), separator);
-    return Join(Is<VIR_BinaryExpression>(&operand)    ? "bin_exp_"
-                : Is<VIR_UnaryExpression>(&operand)   ? "un_exp_"
-                : Is<VIR_TrinaryExpression>(&operand) ? "trinary_exp_"
-                                                      : "exp_",
-                separator);
+        return Append(name, "B_", operand.GetType().width.Text(), '_', Cast<VIR_Number>(operand).GetDigits(), '_');
+    if (const auto* reference = As<VIR_IdExpression>(&operand))
+        return Append(name, reference->GetNameText(), separator);
+    Append(name,
+           Is<VIR_BinaryExpression>(&operand)    ? "bin_exp_"
+           : Is<VIR_UnaryExpression>(&operand)   ? "un_exp_"
+           : Is<VIR_TrinaryExpression>(&operand) ? "trinary_exp_"
+                                                 : "exp_",
+           separator);
 }
 
 std::string ConstantName(const VIR_Number& number) {
@@ -66,9 +68,9 @@ std::string ConstantName(const VIR_Number& number) {
     return prefixes[number.GetBase()] + number.GetDigits();
 }
 
-std::string IndexFragment(const VIR_Expression& index) {
-    const auto* name = As<VIR_IdExpression>(&index);
-    return name ? name->GetNameText() : IsConstant(index) ? CountOf(index).text : "exp";
+void AppendIndex(std::string& name, const VIR_Expression& index) {
+    if (const auto* reference = As<VIR_IdExpression>(&index)) return Append(name, '_', reference->GetNameText());
+    Append(name, '_', IsConstant(index) ? CountOf(index).text : "exp");
 }
 
 std::string TemporaryName(const VIR_Expression& actual) {
@@ -76,21 +78,31 @@ std::string TemporaryName(const VIR_Expression& actual) {
     if (const auto* concatenation = As<VIR_Concatenation>(&actual)) return ConcatenationName(*concatenation);
     std::string name;
     if (const auto* binary = As<VIR_BinaryExpression>(&actual)) {
-        name = Join(OperandFragment(*binary->GetLeft()), OperandFragment(*binary->GetRight()),
-                    BinarySuffix(binary->GetBinaryOperator()));
+        AppendOperand(name, *binary->GetLeft());
+        AppendOperand(name, *binary->GetRight());
+        name += BinarySuffix(binary->GetBinaryOperator());
     } else if (const auto* unary = As<VIR_UnaryExpression>(&actual)) {
-        name = Join(OperandFragment(*unary->GetOperand()), "_un", BinarySuffix(unary->GetUnaryOperator()));
+        AppendOperand(name, *unary->GetOperand());
+        Append(name, "_un", BinarySuffix(unary->GetUnaryOperator()));
     } else if (const auto* choice = As<VIR_TrinaryExpression>(&actual)) {
-        name = Join("if_", OperandFragment(*choice->GetIfExp(), "_"), "then_",
-                    OperandFragment(*choice->GetThenExp(), "_"), "else_", OperandFragment(*choice->GetElseExp()));
+        name = "if_";
+        AppendOperand(name, *choice->GetIfExp(), "_");
+        name += "then_";
+        AppendOperand(name, *choice->GetThenExp(), "_");
+        name += "else_";
+        AppendOperand(name, *choice->GetElseExp());
     } else if (const auto* bit = As<VIR_IdIndexed>(&actual)) {
-        name = Join(bit->GetNameText(), '_', IndexFragment(*bit->GetIndx()));
+        name = bit->GetNameText();
+        AppendIndex(name, *bit->GetIndx());
     } else if (const auto* part = As<VIR_IdVectored>(&actual)) {
-        name = Join(part->GetNameText(), '_', IndexFragment(*part->GetMsb()), '_', IndexFragment(*part->GetLsb()));
+        name = part->GetNameText();
+        AppendIndex(name, *part->GetMsb());
+        AppendIndex(name, *part->GetLsb());
     } else {
-        name = OperandFragment(actual, "_") + "port";
+        AppendOperand(name, actual, "_");
+        name += "port";
     }
-    return AsName(name);
+    return AsName(std::move(name));
 }
 
 // A second signal for one select takes the line into its name.
@@ -104,30 +116,31 @@ void DeclareSignal(const std::string& type, const std::string& name, VIR_ModuleD
     module.text.temporarySignals.Add("\n\t", type, ' ', name, ';');
 }
 
-void AddToHandler(VIR_Expression& expression, const std::string& statement, VIR_ModuleDeclaration& module) {
+// The handler runs the statement whenever what the expression reads changes.
+template <class... Pieces>
+void AddToHandler(VIR_Expression& expression, VIR_ModuleDeclaration& module, const Pieces&... statement) {
     Output& sensitivity = module.text.signalHandlerSensitivity;
     if (Is<VIR_Concatenation>(&expression)) {
         ForEachOperand(expression, [&](VIR_Expression& element) { sensitivity.Add(SensitivityText(element)); });
     } else {
         expression.EmitDeclarations(sensitivity, EmitMode::CollectSensitivity, 0, module.text.sensitivityNames);
     }
-    module.text.signalHandlerBody.Line(2, statement, ';');
+    module.text.signalHandlerBody.Line(2, statement..., ';');
 }
 
 // A signal of the port's own that follows the actual.
 std::string CopiedActual(VIR_Expression& actual, const Storage& storage, VIR_ModuleDeclaration& module) {
     std::string name = FreshSignalName(actual, module);
     DeclareSignal(SignalTypeText(storage), name, module);
-    AddToHandler(actual, Join(name, " = ", Source(actual).TextFor(storage, Receiver::Signal)), module);
+    AddToHandler(actual, module, name, " = ", Source(actual).TextFor(storage, Receiver::Signal));
     return name;
 }
 
-bool HasTypeOf(const Reference& actual, const Formal& formal) {
-    if (formal.isGateTerminal) return !actual.storage.type.isReal;
-    const Storage& own = actual.storage;
+// `own` is the storage of the cell that the actual names.
+bool HasTypeOf(const VIR_Declaration& declaration, const Storage& own, const Formal& formal) {
+    if (formal.isGateTerminal) return !own.type.isReal;
     const Storage& wanted = formal.storage;
-    if (own.IsFourState() && !actual.declaration->IsNet() && !actual.declaration->IsPort() &&
-        actual.declaration->usage.writers.areMany)
+    if (own.IsFourState() && !declaration.IsNet() && !declaration.IsPort() && declaration.usage.writers.areMany)
         return false;
     const bool hasWidth = !formal.mayDifferInWidth || AreEqual(own.type.width, wanted.type.width);
     const auto isInteger = [](Holder holder) {
@@ -142,17 +155,21 @@ std::optional<std::string> DirectName(const VIR_Expression& actual, const Formal
     const auto* name = As<VIR_IdExpression>(&actual);
     const VIR_Declaration* declaration = DeclarationOf(actual);
     if (!declaration || !declaration->IsSignal()) return std::nullopt;
-    const bool isPlain = AsPlainName(name) && !declaration->IsArray();
-    if (isPlain && (!formal || formal->isGateTerminal) && declaration->IsNet()) return declaration->cppName;
+    // A whole signal of this module that is no array is its own cell, which needs no Reference to be found.
+    if (AsPlainName(name) && !declaration->IsArray()) {
+        if ((!formal || formal->isGateTerminal) && declaration->IsNet()) return declaration->cppName;
+        if (formal && !HasTypeOf(*declaration, declaration->GetStorage(), *formal)) return std::nullopt;
+        return declaration->IsPort() ? declaration->cppName : declaration->GetStorageName();
+    }
     // A select of one bit is never the whole signal.
     if (!Is<VIR_IdVectored>(&LastComponent(*name)) && SelectsBits(*name)) return std::nullopt;
     const Reference reference(*name);
     const Cell cell = reference.GetCell();
     if (!reference.GetProblem().empty() || !cell.isDirect || !cell.isFixed || reference.HasProperPart())
         return std::nullopt;
-    if (formal && (!HasTypeOf(reference, *formal) || (!isPlain && !declaration->storageName.empty())))
+    if (formal && (!HasTypeOf(*declaration, reference.storage, *formal) || !declaration->storageName.empty()))
         return std::nullopt;
-    return isPlain && declaration->IsPort() ? declaration->cppName : cell.text;
+    return cell.text;
 }
 
 // Every open port gets a signal of its own.
@@ -243,10 +260,10 @@ std::string FollowingSignal(VIR_Expression& expression, const Storage& storage, 
     const std::string type = SignalTypeText(storage);
     // A port connection is an assignment to the port, whose width is part of the actual's context.
     const std::string value = Source(expression).TextFor(storage, Receiver::Signal);
-    const std::string& name = module.names.Shared(wantedName, type + value);
-    if (module.text.temporarySignalNames.Add(name)) {
+    const auto [name, isNew] = module.names.Share(wantedName, {type, value});
+    if (isNew) {
         DeclareSignal(type, name, module);
-        AddToHandler(expression, Join(name, " = ", value), module);
+        AddToHandler(expression, module, name, " = ", value);
     }
     return name;
 }
@@ -289,7 +306,7 @@ std::string OutputPortActual(VIR_Expression* actual, const Formal& formal, VIR_M
     const std::string type = SignalTypeText(storage, formal.hasManyWriters && !storage.IsFourState());
     if (formal.isInout && storage.IsFourState()) {
         DeclareSignal(Join(Runtime("tap"), '<', type, " >"), name, module);
-        AddToHandler(*actual, Join(name, ".show(", Source(*actual).TextFor(storage, Receiver::Signal), ')'), module);
+        AddToHandler(*actual, module, name, ".show(", Source(*actual).TextFor(storage, Receiver::Signal), ')');
         CarryOutput(name + ".driven", storage, *actual, module);
     } else {
         DeclareSignal(type, name, module);
