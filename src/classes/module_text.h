@@ -48,6 +48,8 @@ struct ModuleText {
     Output driverRegistrations;  // of the processes that carry a port's output to a four-state net
     Output initialValues;
     NameList instanceHeaders;
+    // The description whose header was added last: the instances of a bus are of one module.
+    const void* lastInstantiated = nullptr;
     NameList objectNames;             // of the instances, in SystemC's hierarchy
     std::string gateTable;            // the member that holds the gates, once one is written
     std::string gateArguments;        // of the calls that add them, one after another

@@ -25,6 +25,11 @@ std::string ClassText(const VIR_Declaration& description, const VIR_ModuleDeclar
                                                                             : description.cppName;
 }
 
+void IncludeHeader(const VIR& description, VIR_ModuleDeclaration& user) {
+    if (std::exchange(user.text.lastInstantiated, &description) != &description)
+        user.text.instanceHeaders.Add(user.design->GetFileStem(description));
+}
+
 void EmitRefusals(Output& out, const VIRBase_Instantiation& instance, std::string_view problem) {
     if (instance.GetMsb()) out.Add(ErrorLine("Array of instances is not supported!"));
     if (!problem.empty()) out.Add(ErrorLine(problem));
@@ -187,8 +192,7 @@ void VIR2SystemC_ModuleInstantiation::ForEachWholeOutput(
 
 void VIR2SystemC_ModuleInstantiation::EmitBindings(Output& out) {
     VIR_ModuleDeclaration& module = *GetEnclosingModule();
-    if (instantiatedModule && instantiatedModule != &module)
-        module.text.instanceHeaders.Add(module.design->GetFileStem(*instantiatedModule));
+    if (instantiatedModule && instantiatedModule != &module) IncludeHeader(*instantiatedModule, module);
     out.Add('\n');
     const bool isPositional =
         GetOrderedPortConnections() && (connections.size() <= mostPositionalPorts || !instantiatedModule);
@@ -243,7 +247,7 @@ void VIR2SystemC_UDPInstantiation::ForEachOutput(FunctionRef<void(VIR_Expression
 
 void VIR2SystemC_UDPInstantiation::EmitBindings(Output& out) const {
     VIR_ModuleDeclaration& module = *GetEnclosingModule();
-    if (instantiatedModule) module.text.instanceHeaders.Add(module.design->GetFileStem(*instantiatedModule));
+    if (instantiatedModule) IncludeHeader(*instantiatedModule, module);
     const Formal bit;
     std::string actuals = OutputPortActual(GetOutputPortConnection(), bit, module);
     for (VIR_Expression* input : Each(GetInputPortConnections()))

@@ -267,6 +267,19 @@ bool IsNumberOrNetSelect(const VIR_Expression& expression) {
     return isByNumbers;
 }
 
+// Such operands, and operators on them, other than a comparison that may find a net at z.
+bool IsOperatorOnNetSelects(const VIR_Expression& expression) {
+    if (IsNumberOrNetSelect(expression)) return true;
+    const auto* binary = As<VIR_BinaryExpression>(&expression);
+    if (binary ? binary->GetBinaryOperator() == VR_EQT_BINARY || binary->GetBinaryOperator() == VR_NEQT_BINARY
+               : !Is<VIR_UnaryExpression>(&expression) && !Is<VIR_TrinaryExpression>(&expression))
+        return false;
+    bool isOnSelects = true;
+    ForEachOperand(expression,
+                   [&](VIR_Expression& operand) { isOnSelects = isOnSelects && IsOperatorOnNetSelects(operand); });
+    return isOnSelects;
+}
+
 void NoteInstanceWriters(VIR_ModuleDeclaration& module) {
     for (VIR_Instantiation* instance : module.instances) {
         instance->ForEachOutput(
@@ -377,7 +390,7 @@ void NoteNetWriter(VIR_Expression& target, const VIR& writer) {
 
 void MarkContinuousReads(VIR_Expression& expression, VIR_ModuleDeclaration& module) {
     // The most common cases by far, in a netlist and at the selects of a bus, mark nothing.
-    if (IsNumberOrNetSelect(expression)) return;
+    if (IsOperatorOnNetSelects(expression)) return;
     MarkSignals(expression);
     DataFlow flow(module, nullptr);
     flow.WalkCalls(expression);
