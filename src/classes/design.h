@@ -107,12 +107,14 @@ public:
     std::unordered_map<std::string_view, std::size_t> parameterPositions;
 
 private:
+    struct Sections;
+
     void EmitTemplateHeader(Output& out);
-    void EmitData(Output& out);
+    void EmitData(Output& out, const Sections& sections);
     // The class that the module derives from, when it holds its data members in parts. Otherwise nothing.
     std::string EmitParts(Output& out, const std::string& members);
-    void EmitMembers(Output& out);
-    void EmitConstructor(Output& out);
+    void EmitMembers(Output& out, const Sections& sections);
+    void EmitConstructor(Output& out, const Sections& sections);
     void EmitBodies(Output& out);
 
     bool isInParts = false;

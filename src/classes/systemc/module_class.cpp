@@ -56,6 +56,27 @@ constexpr std::size_t itemsInPiece = 500;
 
 }  // namespace
 
+// The items that the sections of the class list, each in the order of the source. They are sorted in one pass: the
+// items of a large module do not fit in a cache, and every pass over them all would fetch each one again.
+struct VIR2SystemC_ModuleDeclaration::Sections {
+    explicit Sections(const VIR_List<VIR>* items) {
+        for (VIR* item : Each(items)) {
+            if (Is<VIR_NetDeclaration>(item) || Is<VIR_VariableDeclaration>(item) || Is<VIR_SignalDeclaration>(item))
+                signals.push_back(item);
+            if (IsProcess(item) || Is<VIR_DrivingNetDeclaration>(item)) processes.push_back(item);
+            if (Is<VIR_Generate>(item) || (Is<VIR_Instantiation>(item) && !IsTranslatedInstance(item)))
+                untranslated.push_back(item);
+            if (IsProcess(item) || IsTranslatedInstance(item) || Is<VIR_DrivingNetDeclaration>(item))
+                registered.push_back(item);
+        }
+    }
+
+    std::vector<VIR*> signals;
+    std::vector<VIR*> processes;  // and nets declared with a value, which have one
+    std::vector<VIR*> untranslated;
+    std::vector<VIR*> registered;  // in the constructor: processes and instances
+};
+
 std::string VIR2SystemC_ModuleDeclaration::EmitParts(Output& out, const std::string& members) {
     std::size_t count = 0;
     for (std::size_t end = members.find(";\n"); end != std::string::npos; end = members.find(";\n", end + 2)) ++count;
@@ -103,7 +124,7 @@ void VIR2SystemC_ModuleDeclaration::EmitTemplateHeader(Output& out) {
     text.templateArguments += '>';
 }
 
-void VIR2SystemC_ModuleDeclaration::EmitData(Output& out) {
+void VIR2SystemC_ModuleDeclaration::EmitData(Output& out, const Sections& sections) {
     std::vector<VIR_ParameterDeclaration*> constants;
     std::copy_if(parameters.begin(), parameters.end(), std::back_inserter(constants),
                  [](const auto* parameter) { return !parameter->IsTemplateParameter(); });
@@ -113,22 +134,17 @@ void VIR2SystemC_ModuleDeclaration::EmitData(Output& out) {
     for (VIR_Declaration* port : Each(GetListOfPorts())) ports.Add(*port);
 
     Section signals(out, "Internal Signals");
-    for (VIR* item : Each(GetOtherItems())) {
-        if (Is<VIR_NetDeclaration>(item) || Is<VIR_VariableDeclaration>(item) || Is<VIR_SignalDeclaration>(item))
-            signals.Add(*item);
-    }
+    for (VIR* item : sections.signals) signals.Add(*item);
     for (const VIR_Declaration* variable : variables) {
         if (variable->IsPromoted()) variable->EmitVariable(signals.Open(), EmitMode::DeclareMember, 1);
         EmitResolutionRefusals(out, *variable);
     }
 }
 
-void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
+void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out, const Sections& sections) {
     Section processes(out, "Processes Declaration");
-    for (VIR* item : Each(GetOtherItems())) {
-        if (IsProcess(item)) processes.Add(*item);
-        if (Is<VIR_DrivingNetDeclaration>(item)) processes.Add(*item, EmitMode::DeclareDrivingProcess);
-    }
+    for (VIR* item : sections.processes)
+        processes.Add(*item, IsProcess(item) ? EmitMode::DeclareMember : EmitMode::DeclareDrivingProcess);
     Section tasks(out, "Tasks & Functions Declaration");
     for (VIR_TaskDeclaration* routine : routines) tasks.Add(*routine);
 
@@ -138,10 +154,7 @@ void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
     }
     if (!text.gateTable.empty()) objects.Open().Line(1, Runtime("gates"), '\t', text.gateTable, ';');
     Section untranslated(out, "");
-    for (VIR* item : Each(GetOtherItems())) {
-        if (Is<VIR_Generate>(item) || (Is<VIR_Instantiation>(item) && !IsTranslatedInstance(item)))
-            untranslated.Add(*item);
-    }
+    for (VIR* item : sections.untranslated) untranslated.Add(*item);
     Section splitProcesses(out, "Nonblocking Processes Declaration");
     for (VIR_BlockingAssignment* assignment : splitAssignments) splitProcesses.Add(*assignment);
 
@@ -150,7 +163,7 @@ void VIR2SystemC_ModuleDeclaration::EmitMembers(Output& out) {
 }
 
 // Binding the ports makes the temporary signals, which stand before the constructor.
-void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
+void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out, const Sections& sections) {
     const RuntimeUse use;
     Output initialisers;
     const char* separator = " :\n\t\t";
@@ -165,8 +178,7 @@ void VIR2SystemC_ModuleDeclaration::EmitConstructor(Output& out) {
     std::vector<std::string> pieceNames;
     Output pieces;
     std::size_t count = 0;
-    for (VIR* item : Each(GetOtherItems())) {
-        if (!IsProcess(item) && !IsTranslatedInstance(item) && !Is<VIR_DrivingNetDeclaration>(item)) continue;
+    for (VIR* item : sections.registered) {
         if (isInParts && count++ % itemsInPiece == 0) {
             if (!pieceNames.empty()) pieces.Add("}\n");
             pieceNames.push_back(names.Fresh(Join("construct_", pieceNames.size() + 1)));
@@ -224,10 +236,11 @@ void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int,
     monitors.erase(std::remove_if(monitors.begin(), monitors.end(), isUnreachable), monitors.end());
     if (hasTooManyInstances) out.Add(ErrorLine("Module has too many different sets of parameter values!"));
     if (isTemplate) EmitTemplateHeader(out);
+    const Sections sections(GetOtherItems());
     {
         // The data members of a large module take megabytes, and the rest of the class needs none of their room.
         Output members;
-        EmitData(members);
+        EmitData(members, sections);
         const std::string lastPart = EmitParts(out, members.Text());
         isInParts = !lastPart.empty();
         if (isInParts)
@@ -235,8 +248,8 @@ void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int,
         else
             out.Add("\nSC_MODULE(", cppName, ") \n{", members.Text());
     }
-    EmitMembers(out);
-    EmitConstructor(out);
+    EmitMembers(out, sections);
+    EmitConstructor(out, sections);
     out.Add("};\n");
     // Every user of a class template needs its definitions.
     if (isTemplate) EmitBodies(out);

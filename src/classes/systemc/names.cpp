@@ -125,8 +125,13 @@ void NameMembers(VIR_ModuleDeclaration& module) {
     names.Reserve(module.variables.size() + module.instances.size());
     names.Claim(module.cppName);
     Naming naming(names);
+    std::vector<VIR_Declaration*> locals;  // of blocks and routines, but no result of a function
     for (VIR_Declaration* variable : module.variables) {
-        if (!variable->localTo) naming.Claim(variable->cppName, variable->GetNameText());
+        if (!variable->localTo) {
+            naming.Claim(variable->cppName, variable->GetNameText());
+        } else if (variable->localTo != variable) {
+            locals.push_back(variable);
+        }
     }
     // The parameters of blocks and routines are members too, and come after the module's own.
     std::unordered_set<std::string_view> parameterNames{module.cppName};
@@ -141,8 +146,7 @@ void NameMembers(VIR_ModuleDeclaration& module) {
         if (parameter->localTo) naming.Claim(parameter->cppName, parameter->GetNameText());
     }
     // A local may hide a member as it does in Verilog, but not a parameter, which widths name.
-    for (VIR_Declaration* local : module.variables) {
-        if (!local->localTo || local->localTo == local) continue;
+    for (VIR_Declaration* local : locals) {
         const std::string& name = local->GetNameText();
         naming.Name(local->cppName, name, IsUsable(name) && parameterNames.count(name) == 0);
         names.Claim(name);
