@@ -124,12 +124,19 @@ void VIR2SystemC_ModuleInstantiation::MatchConnections() {
     };
     for (std::size_t position = 0; position < SizeOf(GetOrderedPortConnections()); ++position)
         connect(position, GetOrderedPortConnections()->GetItem(position), nullptr);
+    // Ports are mostly named in their order. Where every port has a name of its own, the one in that place is the
+    // one named if its name is the same.
+    const bool areNamedApart = instantiatedModule && instantiatedModule->portPositions.size() == isConnected.size();
+    std::size_t place = 0;
     for (const VIR_PortDeclaration* named : Each(GetNamedPortConnections())) {
         std::size_t position = isConnected.size();
-        if (instantiatedModule) {
+        if (areNamedApart && place < position && ports->GetItem(place)->GetNameText() == named->GetNameText()) {
+            position = place;
+        } else if (instantiatedModule) {
             const auto found = instantiatedModule->portPositions.find(named->GetNameText());
             if (found != instantiatedModule->portPositions.end()) position = found->second;
         }
+        ++place;
         connect(position, named->GetPortExp(), named->GetNameNode());
     }
     for (std::size_t position = 0; position < isConnected.size(); ++position) {

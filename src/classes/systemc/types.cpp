@@ -226,6 +226,8 @@ std::string SignalTypeText(const Storage& storage, bool hasManyWriters) {
     if (hasManyWriters) return Join("sc_signal<", TypeText(storage), ", SC_UNCHECKED_WRITERS>");
     if (storage.holder == Holder::Logic) return "sc_signal_resolved";
     if (storage.holder == Holder::LogicVector) return Specialized("sc_signal_rv", storage.type.width.Text());
+    // The most common signal by far, in a netlist.
+    if (storage.holder == Holder::Bool) return "sc_signal<bool>";
     return Join("sc_signal<", TypeText(storage), '>');
 }
 
