@@ -60,6 +60,7 @@ constexpr std::size_t itemsInPiece = 500;
 // items of a large module do not fit in a cache, and every pass over them all would fetch each one again.
 struct VIR2SystemC_ModuleDeclaration::Sections {
     explicit Sections(const VIR_List<VIR>* items) {
+        for (std::vector<VIR*>* section : {&signals, &processes, &registered}) section->reserve(SizeOf(items));
         for (VIR* item : Each(items)) {
             if (Is<VIR_NetDeclaration>(item) || Is<VIR_VariableDeclaration>(item) || Is<VIR_SignalDeclaration>(item))
                 signals.push_back(item);
