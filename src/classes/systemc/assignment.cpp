@@ -175,14 +175,12 @@ std::string AssignmentWriter::TrackedText(const Reference& target, const std::st
 AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const {
     Cell cell = target.GetCell();
     const std::optional<BitRange> bits = target.GetProperPart();
-    const Receiver receiver = target.IsSignal() || !cell.isDirect ? Receiver::Signal : Receiver::Variable;
-    Place place{std::move(cell.text), target.storage, receiver};
-    place.hasVariableIndex = !cell.isFixed || (bits && !bits->low.isConstexpr);
-    if (!copies.IsEmpty() && copies.Contains(target.name) && (!bits || target.IsSignal())) {
-        place = {CopyName(target), target.storage, Receiver::Variable, true};
-    } else if (target.declaration->usage.isTracked) {
-        place.text = TrackedText(target, place.text);
-    }
+    const bool isCopy = !copies.IsEmpty() && copies.Contains(target.name) && (!bits || target.IsSignal());
+    Place place = isCopy ? Place{CopyName(target), target.storage, Receiver::Variable, true}
+                         : Place{std::move(cell.text), target.storage,
+                                 target.IsSignal() || !cell.isDirect ? Receiver::Signal : Receiver::Variable};
+    if (!isCopy) place.hasVariableIndex = !cell.isFixed || (bits && !bits->low.isConstexpr);
+    if (!isCopy && target.declaration->usage.isTracked) place.text = TrackedText(target, place.text);
     if (!bits) return place;
 
     const bool isFourState = target.storage.IsFourState();

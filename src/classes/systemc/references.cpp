@@ -17,7 +17,7 @@ const VIR_List<VIR_Expression>* IndexesOf(const VIR_IdExpression& name) {
     return part ? part->GetIndexes() : nullptr;
 }
 
-Value Offset(OperatorType op, Value position, Value distance) {
+Value Offset(OperatorType op, const Value& position, const Value& distance) {
     if (distance.known == 0) return position;
     // Most positions are numbers, whose sum or difference is folded as Combine would fold it.
     constexpr Integer small = Integer{1} << 62;
@@ -26,7 +26,7 @@ Value Offset(OperatorType op, Value position, Value distance) {
     };
     if (isSmall(position.known) && isSmall(distance.known))
         return Literal(op == VR_PLUS_UB ? *position.known + *distance.known : *position.known - *distance.known);
-    Value result = Combine(op, std::move(position), std::move(distance), Signed(64));
+    Value result = Combine(op, position, distance, Signed(64));
     return result.known ? Literal(*result.known) : result;
 }
 
@@ -274,24 +274,27 @@ Cell Reference::GetWatchedCell() const {
 BitRange Reference::GetBits() const {
     const Axis& axis = shape->bits;
     const Value first = CountOf(part ? *part->GetMsb() : *bit);
-    const Value position = PositionOf(first, axis);
-    BitRange bits{position, position, {}, !part, IsInside(first, position, axis)};
+    Value position = PositionOf(first, axis);
     if (!part) {
-        bits.isInside = bits.isInside || (!isDotted && CountsWithin(*bit, axis));
-        return bits;
+        const bool isInside = IsInside(first, position, axis) || (!isDotted && CountsWithin(*bit, axis));
+        return {position, std::move(position), {}, true, isInside};
     }
 
-    bits.width = PartWidth();
+    const bool isConstexpr = position.isConstexpr;
+    BitRange bits{{}, {}, PartWidth()};
     if (part->GetSelectOperator() == VR_COLON_RSOP) {
+        bits.high = std::move(position);
         bits.low = PositionOf(CountOf(*part->GetLsb()), axis);
         bits.isReversed = bits.low.known && bits.high.known && *bits.low.known > *bits.high.known;
         if (bits.isReversed) std::swap(bits.low, bits.high);
     } else if ((part->GetSelectOperator() == VR_PLUSCOLON_RSOP) == axis.isReversed) {
         bits.low = Offset(VR_MINUS_UB, position, LastOffset(bits.width));
+        bits.high = std::move(position);
     } else {
         bits.high = Offset(VR_PLUS_UB, position, LastOffset(bits.width));
+        bits.low = std::move(position);
     }
-    bits.isInside = position.isConstexpr && IsInside(first, bits.low, axis) && IsInside(first, bits.high, axis);
+    bits.isInside = isConstexpr && IsInside(first, bits.low, axis) && IsInside(first, bits.high, axis);
     return bits;
 }
 
@@ -326,9 +329,10 @@ bool Reference::ReadsNow() const { return seesBlockingWrites && declaration->usa
 
 std::string Reference::ReadText() const { return ReadText(GetCell()); }
 
-std::string Reference::ReadText(const Cell& cell) const {
+std::string Reference::ReadText(Cell cell) const {
     if (ReadsNow()) return Join(Runtime("now"), '(', cell.text, ')');
-    return IsSignal() || !cell.isDirect ? cell.text + ".read()" : cell.text;
+    if (IsSignal() || !cell.isDirect) cell.text += ".read()";
+    return std::move(cell.text);
 }
 
 Opening Reference::ReadOpening(const Cell& cell) const {
@@ -338,8 +342,9 @@ Opening Reference::ReadOpening(const Cell& cell) const {
 Value Reference::Read() const {
     if (const std::string_view problem = GetProblem(); !problem.empty()) return Refusal(problem);
     const auto readCell = [this] {
-        const Cell cell = GetCell();
-        return ReadStored(ReadText(cell), storage, ReadOpening(cell));
+        Cell cell = GetCell();
+        const Opening opening = ReadOpening(cell);
+        return ReadStored(ReadText(std::move(cell)), storage, opening);
     };
     Value whole = parameterValue ? *parameterValue : readCell();
     return SelectsBits() ? SelectBits(std::move(whole), storage.type, GetBits()) : whole;

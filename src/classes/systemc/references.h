@@ -60,7 +60,7 @@ public:
 
     // The text that reads the whole cell, in the C++ type of its storage.
     std::string ReadText() const;
-    std::string ReadText(const Cell& cell) const;
+    std::string ReadText(Cell cell) const;
     Opening ReadOpening(const Cell& cell) const;
     Value Read() const;
 
