@@ -68,7 +68,8 @@ public:
     // Keeps a record for the stack until the module item that it is part of is complete.
     template <class Record>
     Held<Record> Hold(const Record& record) {
-        static_assert(sizeof(Record) <= sizeof(RecordSlot) && alignof(Record) <= alignof(RecordSlot));
+        static_assert(sizeof(Record) <= sizeof(RecordSlot));
+        static_assert(alignof(Record) <= alignof(RecordSlot));
         static_assert(std::is_trivially_destructible_v<Record>);
         return Held<Record>(new (records.emplace_back().bytes) Record(record));
     }

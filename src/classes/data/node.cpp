@@ -3,16 +3,17 @@
 
 namespace yelt {
 
-// An abstract or built-in kind has no objects.
-#define YELT_NO_OBJECT(Kind, Parent) \
-    case NodeKind::Kind: return nullptr;
+// The labels of the kinds that have no objects: the abstract and built-in ones.
+#define YELT_NO_OBJECT(Kind, Parent) case NodeKind::Kind:
 
 Ref<VIR> CreateNode(NodeKind kind) {
     switch (kind) {
 #define YELT_CREATE(Kind, Parent) \
     case NodeKind::Kind: return Ref<VIR>::Adopt(new VIR_##Kind);
-        YELT_NODE_KINDS(YELT_CREATE, YELT_NO_OBJECT, YELT_NO_OBJECT)
+        YELT_NODE_KINDS(YELT_CREATE, YELT_IGNORE_KIND, YELT_IGNORE_KIND)
 #undef YELT_CREATE
+        YELT_NODE_KINDS(YELT_IGNORE_KIND, YELT_NO_OBJECT, YELT_NO_OBJECT)
+        return nullptr;
     }
     return nullptr;
 }

@@ -88,7 +88,7 @@ public:
     // Whether the memory was one of these nodes.
     bool Give(void* memory, std::size_t size) {
         if (!heldSizes[size / sizeof(FreeSlot)]) return false;
-        char* const start = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(memory) & ~(hugePage - 1));
+        char* const start = static_cast<char*>(memory) - (reinterpret_cast<std::uintptr_t>(memory) & (hugePage - 1));
         if (start == currentStart) {
             if (--currentLive == 0) current = {currentStart, hugePage};
             return true;
@@ -97,7 +97,7 @@ public:
                                             [](const Chunk& chunk, const char* other) { return chunk.start < other; });
         if (found == chunks.end() || found->start != start) return false;
         if (--found->live == 0) {
-            ::operator delete (found->start, hugePage, std::align_val_t{hugePage});
+            ::operator delete (found->start, std::align_val_t{hugePage});
             chunks.erase(found);
         }
         return true;
