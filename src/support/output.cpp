@@ -1,9 +1,13 @@
 #include "support/output.h"
 
+#include <cassert>
+
 namespace yelt {
 
 RuntimeName::RuntimeName(std::string_view name) {
     constexpr std::string_view space = "yelt::";
+    // Every name is a literal of the generator, far shorter; the bound only keeps a longer one inside the buffer.
+    assert(space.size() + name.size() <= spelled.size());
     size = std::min(space.size() + name.size(), spelled.size());
     std::copy(space.begin(), space.end(), spelled.begin());
     std::copy_n(name.begin(), size - space.size(), spelled.begin() + space.size());
