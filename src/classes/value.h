@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "classes/enumerations.h"
@@ -107,29 +108,134 @@ enum class Opening : std::uint8_t {
     Runtime,      // with a name of the runtime
 };
 
+class Code;
+
 // Of a sum or a difference whose right operand is a literal.
 struct Addend {
-    std::size_t length = 0;                  // of the text of the left operand, as the sum encloses it
+    const Code& left;
+    bool isEnclosed = false;                 // in parentheses in the sum
     OperatorType outermost = VR_NONE_UNARY;  // of the left operand, as the sum encloses it
     Integer amount = 0;                      // the literal, negated after a minus
+};
+
+// The C++ expression that computes a value, as a tree of what it is made of. One printer spells it, and it alone
+// decides the parentheses and the casts: no piece holds a text that was printed from another. Pieces are shared
+// between values, and never change once made.
+class Code {
+public:
+    enum class Kind : std::uint8_t {
+        Text,         // spelled as it stands: a name, a member read, a call made elsewhere
+        Literal,      // a number
+        Refusal,      // a stand-in that stops the C++ compiler
+        Name,         // of a constant or a template parameter
+        Call,         // `function(arguments)`
+        Cast,         // `type(operand)`, or `static_cast<type>(operand)` of a plain name
+        Infix,        // `left op right`
+        Prefix,       // `op(operand)`, or `op operand` after a cast
+        Suffix,       // the operand, in parentheses unless a member can be named on it, and then a text
+        Index,        // `operand[index]`
+        Member,       // `object.function(arguments)`
+        Conditional,  // `(condition ? one : other)`
+        Group,        // `(operand)`
+        List,         // `(one, other)`, as the operands of a concatenation
+    };
+
+    Code() = default;
+    // A text that needs nothing around it.
+    Code(std::string text, Opening opening = Opening::Other);  // NOLINT(google-explicit-constructor)
+    Code(const Code& other) noexcept : node(other.node) { Hold(); }
+    Code(Code&& other) noexcept : node(std::exchange(other.node, nullptr)) {}
+    Code& operator=(Code other) noexcept {
+        std::swap(node, other.node);
+        return *this;
+    }
+    ~Code() { Drop(); }
+
+    static Code Literal(std::string spelling, Integer number);
+    static Code Refusal(std::string text);
+    static Code Name(std::string name);
+    static Code Call(std::string_view function, std::initializer_list<Code> arguments, std::string_view comma = ", ");
+    // A call that opens with a name of the runtime.
+    static Code RuntimeCall(std::string_view function, std::initializer_list<Code> arguments);
+    // Of any number of arguments.
+    static Code CallOfList(std::string_view function, const std::vector<Code>& arguments);
+    // `castWidth`: of the unsigned SystemC integer that it casts to.
+    static Code Cast(std::string_view type, Code operand, std::optional<Width> castWidth = std::nullopt);
+    static Code Infix(OperatorType op, Code left, Code right, std::optional<Integer> addend = std::nullopt);
+    static Code Prefix(std::string_view prefix, Code operand);
+    // Of an operand that needs no parentheses after the prefix, as `(int)b`.
+    static Code PlainPrefix(std::string_view prefix, Code operand);
+    // With `outermost`, the operator that binds last in the text. A plain suffix follows the operand without
+    // parentheses.
+    static Code Suffix(Code operand, std::string_view text, OperatorType outermost = VR_NONE_UNARY);
+    static Code PlainSuffix(Code operand, std::string_view text);
+    static Code Index(Code operand, Code index);
+    // `function` begins with the dot.
+    static Code Member(Code object, std::string_view function, std::initializer_list<Code> arguments,
+                       std::string_view comma = ", ");
+    static Code Conditional(Code condition, Code one, Code other);
+    static Code Group(Code operand);
+    static Code List(const std::vector<Code>& operands);
+
+    bool IsEmpty() const { return node == nullptr; }
+    Kind GetKind() const;
+    // The binary operator that binds last.
+    OperatorType Outermost() const;
+    // Begins with a unary operator.
+    bool IsPrefixed() const;
+    ValueKind Meaning() const;
+    Opening GetOpening() const;
+    // Where the text opens with a cast to the unsigned SystemC integer of that width.
+    std::optional<Width> CastWidth() const;
+    std::optional<Addend> GetAddend() const;
+    // A plain name, or one with subscripts, as `q` or `q[16]`.
+    bool IsDeclarator() const;
+    // A number in decimal digits alone, as `12`.
+    bool IsDecimal() const;
+    // The decimal number as an unsigned int, as `12u`.
+    Code AsUnsigned() const;
+
+    void Print(std::string& text) const;
+    // In parentheses unless a member function can be called on it.
+    void PrintEnclosed(std::string& text) const;
+    std::string Text() const;
+
+    bool operator==(const Code& other) const;
+    bool operator!=(const Code& other) const { return !(*this == other); }
+
+private:
+    struct Node;
+
+    explicit Code(Node* node) : node(node) {}
+    static Node* Allocate(Kind kind, std::string text, std::size_t count);
+    static Code Make(Kind kind, std::string text, const Code* operands, std::size_t count);
+    static Code Take(Kind kind, std::string text, Code* operands, std::size_t count);
+    void Hold() const;
+    void Drop() noexcept;
+    const Code& Operand(std::size_t index) const;
+    std::size_t OperandCount() const;
+    bool EnclosesLeft() const;
+    bool EnclosesOperand() const;
+
+    Node* node = nullptr;
 };
 
 // C++ text for a Verilog value of some type. The text agrees with the value in all the bits of that type and may
 // hold anything above them. Most operators need no more, so a conversion is written only where one does.
 struct Value {
-    std::string text;
+    std::string Text() const { return code.Text(); }
+    OperatorType Outermost() const { return code.Outermost(); }
+    bool IsPrefixed() const { return code.IsPrefixed(); }
+    ValueKind Meaning() const { return code.Meaning(); }
+    Opening GetOpening() const { return code.GetOpening(); }
+
+    Code code;
     Form form = Form::Int;
     ValueRange range{};    // of the text, not of the Verilog value
     bool isExact = false;  // equal to the Verilog value, even if the range does not show it
     bool isConstexpr = false;
-    bool isPrefixed = false;                 // begins with a unary operator
-    OperatorType outermost = VR_NONE_UNARY;  // the binary operator that binds last
-    std::optional<Integer> known{};          // the Verilog value, where it is the same in every instance
-    std::optional<Width> objectWidth{};      // of a SystemC integer
-    ValueKind kind = ValueKind::Computed;
-    Opening opening = Opening::Other;
-    std::optional<Width> castWidth{};  // where the text opens with a cast to the unsigned SystemC integer of that width
-    std::optional<Addend> addend{};
+    std::optional<Integer> known{};      // the Verilog value, where it is the same in every instance
+    std::optional<Width> objectWidth{};  // of a SystemC integer
 };
 
 // How the generated code holds a value.

@@ -7,79 +7,29 @@ namespace {
 
 __extension__ using Bits = unsigned __int128;
 
-std::string_view OperatorText(OperatorType op) {
-    switch (op) {
-        case VR_PLUS_UB: return " + ";
-        case VR_MINUS_UB: return " - ";
-        case VR_AND_UB: return " & ";
-        case VR_XOR_UB:
-        case VR_XNOR_UB: return " ^ ";
-        case VR_OR_UB: return " | ";
-        case VR_MOD_BINARY: return " % ";
-        case VR_MUL_BINARY: return " * ";
-        case VR_DIV_BINARY: return " / ";
-        case VR_EQU_BINARY:
-        case VR_EQT_BINARY: return " == ";
-        case VR_NEQ_BINARY:
-        case VR_NEQT_BINARY: return " != ";
-        case VR_ANDAND_BINARY: return " && ";
-        case VR_OROR_BINARY: return " || ";
-        case VR_LES_BINARY: return " < ";
-        case VR_SCHEDULE_BINARY:
-        case VR_LEQ_BINARY: return " <= ";
-        case VR_GRE_BINARY: return " > ";
-        case VR_GEQ_BINARY: return " >= ";
-        case VR_SHR_BINARY:
-        case VR_ARITH_SHR_BINARY: return " >> ";
-        case VR_SHL_BINARY:
-        case VR_ARITH_SHL_BINARY: return " << ";
-        case VR_NONE_UNARY:
-        case VR_NOR_UNARY:
-        case VR_NAND_UNARY:
-        case VR_POWER_BINARY:
-        case VR_NOT_UNARY:
-        case VR_NEG_UNARY: return "\n//Invalid Operator!!!";
-    }
-    return {};
-}
-
-// Verilog and C++ rank their operators differently, so only a chain of one operator goes without parentheses.
 Value Infix(OperatorType op, Value left, const Value& right, Form form) {
-    const bool enclosesLeft = left.outermost != VR_NONE_UNARY && left.outermost != op;
-    if (enclosesLeft) left.text = Enclosed(left);
-    std::optional<Addend> addend;
-    if ((op == VR_PLUS_UB || op == VR_MINUS_UB) && right.kind == ValueKind::Literal && right.known)
-        addend = {left.text.size(), enclosesLeft ? VR_NONE_UNARY : left.outermost,
-                  op == VR_MINUS_UB ? -*right.known : *right.known};
-    Append(left.text, OperatorText(op), right.outermost == VR_NONE_UNARY ? right.text : Enclosed(right));
-    Value result{std::move(left.text), form, {1}};
-    if (enclosesLeft)
-        result.opening = Opening::Parenthesis;
-    else
-        OpenAs(result, left);
-    result.outermost = op;
-    result.addend = addend;
+    std::optional<Integer> addend;
+    if ((op == VR_PLUS_UB || op == VR_MINUS_UB) && right.Meaning() == ValueKind::Literal && right.known)
+        addend = op == VR_MINUS_UB ? -*right.known : *right.known;
+    Value result{Code::Infix(op, std::move(left.code), right.code, addend), form, {1}};
     result.isConstexpr = left.isConstexpr && right.isConstexpr;
     return result;
 }
 
 Value Call(std::string_view function, const Value& left, const Value& right, Form form, std::string_view comma = ", ") {
-    Value result{Join(function, '(', left.text, comma, right.text, ')'), form, RangeOf(Carrier(form))};
+    Value result{Code::Call(function, {left.code, right.code}, comma), form, RangeOf(Carrier(form))};
     result.isConstexpr = left.isConstexpr && right.isConstexpr;
     return result;
 }
 
 Value RuntimeCall(std::string_view function, const Value& left, const Value& right, Form form) {
-    Value result = Call(function, left, right, form);
-    result.opening = Opening::Runtime;
+    Value result{Code::RuntimeCall(function, {left.code, right.code}), form, RangeOf(Carrier(form))};
+    result.isConstexpr = left.isConstexpr && right.isConstexpr;
     return result;
 }
 
-// In parentheses, `int(unsigned(a))` would be read as a function type, and what follows as cast to it.
 Value Prefixed(std::string_view prefix, const Value& operand, Form form) {
-    const bool isCast = operand.kind == ValueKind::Cast;
-    Value result{isCast ? Join(prefix, operand.text) : Join(prefix, '(', operand.text, ')'), form, {1}};
-    result.isPrefixed = true;
+    Value result{Code::Prefix(prefix, operand.code), form, {1}};
     result.isConstexpr = operand.isConstexpr;
     return result;
 }
@@ -253,8 +203,7 @@ Value RealInfix(OperatorType op, Value left, const Value& right) {
 // A big integer grows by what it is shifted.
 Value BigAmount(Value amount, Integer greatest, const DataType& context) {
     if (greatest <= context.width.least || greatest < 256) return amount;
-    Value bounded{Join(Runtime("at_most"), '(', amount.text, ", ", context.width.Text(), ')'), Form::Int};
-    bounded.opening = Opening::Runtime;
+    Value bounded{Code::RuntimeCall(Runtime("at_most"), {amount.code, context.width.Text()}), Form::Int};
     return bounded;
 }
 
@@ -328,9 +277,9 @@ Value Invert(Value operand, const DataType& context) {
 // C++ leaves signed overflow undefined, and Verilog wraps, as C++ does in unsigned arithmetic.
 Value WithoutOverflow(Value operand, Form carrier) {
     if (carrier != Form::Int) return AsScalar(std::move(operand), Form::UInt64);
-    if (!operand.known || *operand.known < 0 || operand.text.find_first_not_of("0123456789") != std::string::npos)
+    if (!operand.known || *operand.known < 0 || !operand.code.IsDecimal())
         return AsScalar(std::move(operand), Form::Unsigned);
-    operand.text += 'u';
+    operand.code = operand.code.AsUnsigned();
     operand.form = Form::Unsigned;
     return operand;
 }
@@ -367,9 +316,8 @@ Value ReduceConstant(OperatorType op, Value bits, const DataType& type) {
         case VR_ARITH_SHL_BINARY:
         case VR_NOT_UNARY:
         case VR_NEG_UNARY: {
-            Value parity = Atom(Join(Runtime("parity"), '(', bits.text, ')'), Form::Bool, Unsigned(1));
+            Value parity = Atom(Code::RuntimeCall(Runtime("parity"), {bits.code}), Form::Bool, Unsigned(1));
             parity.isConstexpr = true;
-            parity.opening = Opening::Runtime;
             if (bits.known) parity.known = __builtin_parityll(static_cast<std::uint64_t>(*bits.known));
             return parity;
         }
@@ -536,9 +484,7 @@ Value Reduce(OperatorType op, Value operand, const DataType& type) {
         operand.objectWidth == type.width || operand.form == Form::ScUintRange || operand.form == Form::ScIntRange;
     // SystemC reduces a negative big integer by its magnitude.
     if (!isOwnWidth || (operand.form == Form::ScBig && type.isSigned)) operand = AsObject(operand, bits);
-    Value reduced = Atom(Join(operand.text, ReductionText(op)), Form::Bool, Unsigned(1));
-    OpenAs(reduced, operand);
-    return reduced;
+    return Atom(Code::PlainSuffix(std::move(operand.code), ReductionText(op)), Form::Bool, Unsigned(1));
 }
 
 }  // namespace yelt

@@ -15,7 +15,7 @@ bool HasSelectOperators(Holder holder) {
 std::string StringText(const VIR_Expression& expression) {
     if (const auto* literal = As<VIR_StringExpression>(&expression)) return QuotedText(literal->GetCharacters());
     const auto& choice = Cast<VIR_TrinaryExpression>(expression);
-    return Join('(', TruthOf(*choice.GetIfExp()).text, " ? ", StringText(*choice.GetThenExp()), " : ",
+    return Join('(', TruthOf(*choice.GetIfExp()).Text(), " ? ", StringText(*choice.GetThenExp()), " : ",
                 StringText(*choice.GetElseExp()), ')');
 }
 
@@ -30,13 +30,13 @@ std::string_view ProblemAsTarget(const Reference& target) {
 
 // A text that is no object of its own, but may be a part of one, is copied into one. The object that a function of
 // the runtime returns, or a cast to the type, is one already.
-std::string Copied(Value value, const Storage& storage) {
-    const bool isCastToType =
-        value.castWidth && storage.holder != Holder::Flexible && *value.castWidth == storage.type.width;
-    if (value.opening == Opening::Runtime || isCastToType) return std::move(value.text);
+std::string Copied(const Value& value, const Storage& storage) {
+    const std::optional<Width> castWidth = value.code.CastWidth();
+    const bool isCastToType = castWidth && storage.holder != Holder::Flexible && *castWidth == storage.type.width;
+    if (value.GetOpening() == Opening::Runtime || isCastToType) return value.Text();
     std::string type = TypeText(storage);
     if (type.back() == ' ') type.pop_back();
-    return Join(type, '(', value.text, ')');
+    return Code::Call(type, {value.code}).Text();
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Source Source::Branch(const VIR_Expression& branch) const {
 
 std::string Source::TextFor(const Storage& target, Receiver receiver) const {
     if (target.holder == Holder::String) return StringText(*expression);
-    if (receiver == Receiver::PartOfBig) return PartFor(target).text;
+    if (receiver == Receiver::PartOfBig) return PartFor(target).Text();
     if (const auto* concatenation = As<VIR_Concatenation>(expression); concatenation && target.holder == Holder::Narrow)
         return StoredText(concatenation->GetBits(true), target, receiver);
     if (!target.IsFourState())
@@ -97,7 +97,7 @@ bool ForEachTarget(VIR_Expression& target, FunctionRef<void(VIR_IdExpression&)> 
 std::string ConcatenationName(const VIR_Concatenation& concatenation) {
     const auto piece = [](const VIR_Expression& index) {
         const auto* name = As<VIR_IdExpression>(&index);
-        return name ? name->GetNameText() : Is<VIR_Number>(&index) ? CountOf(index).text : "";
+        return name ? name->GetNameText() : Is<VIR_Number>(&index) ? CountOf(index).Text() : "";
     };
     constexpr std::size_t longestName = 200;
     std::string text;
@@ -189,14 +189,15 @@ AssignmentWriter::Place AssignmentWriter::PlaceOf(const Reference& target) const
     const bool mustLast = place.hasVariableIndex && !pause.empty();
     if (place.receiver == Receiver::Signal || !bits->isInside || !HasSelectOperators(target.storage.holder) ||
         mustLast) {
-        place.text = Join(Specialized(Runtime("bits"), bits->width.Text()), '(', place.text, ", ", bits->low.text, ')');
+        place.text =
+            Join(Specialized(Runtime("bits"), bits->width.Text()), '(', place.text, ", ", bits->low.Text(), ')');
         place.storage = VectorStorageFor(Unsigned(bits->width), isFourState);
         place.receiver = Receiver::Signal;
     } else if (bits->isSingleBit) {
-        Append(place.text, '[', bits->low.text, ']');
+        Append(place.text, '[', bits->low.Text(), ']');
         place.storage = StorageFor(Unsigned(1), isFourState);
     } else {
-        Append(place.text, ".range(", bits->high.text, ',', bits->low.text, ')');
+        Append(place.text, ".range(", bits->high.Text(), ',', bits->low.Text(), ')');
         place.storage = VectorStorageFor(Unsigned(bits->width), isFourState);
         if (!isFourState && !target.storage.type.width.IsNarrow()) {
             place.receiver = Receiver::PartOfBig;
@@ -217,7 +218,7 @@ void AssignmentWriter::WriteValue(const Place& place, const Source& source, int 
         return out.Indented(depth, place.text, " = ", Runtime("reversed"), '(', TypeText(place.storage), '(', text,
                             "))");
     }
-    out.Line(depth, "if( ", TruthOf(*choice->GetIfExp()).text, " )");
+    out.Line(depth, "if( ", TruthOf(*choice->GetIfExp()).Text(), " )");
     out.Line(depth, '{');
     WriteValue(place, source.Branch(*choice->GetThenExp()), depth + 1);
     out.Add(";\n");
@@ -289,7 +290,7 @@ void AssignmentWriter::Distribute(VIR_Concatenation& target, const std::string& 
         const DataType type = Unsigned(bits.width);
         if (storage.IsFourState()) {
             Write(parts[index],
-                  Source(Join(Specialized(Runtime("select"), bits.width.Text()), '(', text, ", ", bits.low.text, ')'),
+                  Source(Join(Specialized(Runtime("select"), bits.width.Text()), '(', text, ", ", bits.low.Text(), ')'),
                          {type, Holder::LogicVector}));
         } else {
             Write(parts[index], Source(TypedValue{type, SelectBits(ReadStored(text, storage), storage.type, bits)}));

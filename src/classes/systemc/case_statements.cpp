@@ -69,7 +69,7 @@ public:
 
     std::string Declaration() const {
         const VIR_Expression& selector = *selection.GetSelector();
-        if (isFourState) return Join(DeclaratorText(storage), variable, " = ", LogicVector(selector, type).text, ';');
+        if (isFourState) return Join(DeclaratorText(storage), variable, " = ", LogicVector(selector, type).Text(), ';');
         // An int does not cut the value to the width of the selector.
         const Value bits = storage.holder == Holder::Int ? Exact(BitsOf(selector), storage.type) : BitsOf(selector);
         return Join(DeclaratorText(storage), variable, " = ", StoredText(bits, storage, Receiver::Signal), ';');
@@ -80,11 +80,9 @@ public:
         const std::string_view wildcards = Wildcards(selection.GetCtype());
         if (isFourState) {
             const char* digits = wildcards.empty() ? "" : wildcards == "z" ? "Z" : "XZ";
-            Value matches = Atom(
-                Join(Runtime("matches"), '(', variable, ", ", LogicVector(label, type).text, ", \"", digits, "\")"),
-                Form::Bool, Unsigned(1));
-            matches.opening = Opening::Runtime;
-            return matches;
+            return Atom(Code::RuntimeCall(Runtime("matches"),
+                                          {variable, LogicVector(label, type).code, Join('"', digits, '"')}),
+                        Form::Bool, Unsigned(1));
         }
         Value selector = ReadStored(variable, storage);
         if (!HasFourStates(label) || type.isReal)
@@ -144,7 +142,7 @@ void EmitTests(Output& out, const VIR_CaseStatement& selection, const DataType& 
         std::optional<Value> test;
         for (const VIR_Expression* label : Each(item->GetExps()))
             test = test ? Connect(VR_OROR_BINARY, std::move(*test), tester.Test(*label)) : tester.Test(*label);
-        if (test) EmitTestedItem(out, Join("if( ", test->text, " ) "), *item, indent + 1, names);
+        if (test) EmitTestedItem(out, Join("if( ", test->Text(), " ) "), *item, indent + 1, names);
         if (!test && !defaultItem) defaultItem = item;
     }
     if (defaultItem) EmitTestedItem(out, "// default", *defaultItem, indent + 1, names);
@@ -161,13 +159,13 @@ void EmitSwitch(Output& out, const VIR_CaseStatement& selection, const DataType&
     for (const Value& label : labels)
         holdsEveryLabel = holdsEveryLabel && Fits(label.range, RangeOf(Carrier(selector.form)));
     if (!holdsEveryLabel) selector = AsScalar(std::move(selector), type.isSigned ? Form::Int64 : Form::UInt64);
-    out.Line(indent, "switch( ", selector.text, " )");
+    out.Line(indent, "switch( ", selector.Text(), " )");
     out.Line(indent, '{');
     auto value = labels.begin();
     for (const VIR_CaseItem* item : Each(selection.GetItems())) {
         if (!item->GetExps()) out.Line(indent + 1, "default :");
         for (std::size_t count = SizeOf(item->GetExps()); count > 0; --count, ++value)
-            out.Line(indent + 1, "case ", value->text, " : ");
+            out.Line(indent + 1, "case ", value->Text(), " : ");
         EmitItemBody(out, *item, indent + 1, names);
     }
     out.Line(indent, '}');

@@ -29,7 +29,7 @@ struct Element {
 Width CountWidth(const VIR_Expression& count) {
     RuntimeUse use;
     const Value value = CountOf(count);
-    if (value.isConstexpr && !value.known) return Width::Expression(value.text, 0, widestVector, value.outermost);
+    if (value.isConstexpr && !value.known) return Width::Expression(value.Text(), 0, widestVector, value.Outermost());
     // The text is not written.
     use.Forget();
     if (!value.isConstexpr || *value.known < 0 || *value.known > widestVector)
@@ -50,19 +50,18 @@ Value Repeated(const Element& element, const Width& count, const Width& total, b
     if (!total.IsNarrow()) {
         const Value copy = AsObject(bits, Unsigned(element.type.width));
         const DataType held = Unsigned(Greatest(total, 1));
-        Value filled = mayBeEmpty
-                           ? Atom(Join(Runtime("fill"), '<', TypeText({held, Holder::Wide}), ">(", copy.text, ", ",
-                                       WidthValue(count).text, ')'),
-                                  Form::ScBig, held)
-                           : Atom(Join(Runtime("fill"), '<', TypeText({type, Holder::Wide}), ">(", copy.text, ')'),
-                                  Form::ScBig, type);
-        filled.opening = Opening::Runtime;
-        return filled;
+        if (mayBeEmpty) {
+            return Atom(Code::RuntimeCall(Join(Runtime("fill"), '<', TypeText({held, Holder::Wide}), '>'),
+                                          {copy.code, WidthValue(count).code}),
+                        Form::ScBig, held);
+        }
+        return Atom(Code::RuntimeCall(Join(Runtime("fill"), '<', TypeText({type, Holder::Wide}), '>'), {copy.code}),
+                    Form::ScBig, type);
     }
-    const std::string arguments = Join(WidthValue(count).text, ", ", WidthValue(element.type.width).text);
-    Value value = Atom(Join(Runtime("repeat"), '<', arguments, ">(", AsCount(bits).text, ')'), Form::UInt64, type);
+    const std::string arguments = Join(WidthValue(count).Text(), ", ", WidthValue(element.type.width).Text());
+    Value value =
+        Atom(Code::RuntimeCall(Join(Runtime("repeat"), '<', arguments, '>'), {AsCount(bits).code}), Form::UInt64, type);
     value.isConstexpr = bits.isConstexpr;
-    value.opening = Opening::Runtime;
     if (bits.known && total.IsKnown()) {
         value.known = 0;
         for (int copy = 0; copy < count.most; ++copy)
@@ -102,21 +101,21 @@ std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
     return elements;
 }
 
-std::string CommaOperand(const Element& element) {
+Code CommaOperand(const Element& element) {
     const Value& value = element.value;
     if (value.form == Form::Bool && Is<VIR_IdExpression>(element.expression) && !value.isConstexpr)
-        return Join("sc_uint<1>((int)", value.text, ')');
+        return Code::Call("sc_uint<1>", {Code::PlainPrefix("(int)", value.code)});
     const bool isOwnWidth =
         value.objectWidth == element.type.width && !(value.form == Form::ScBig && element.type.isSigned);
     const bool isSelect = value.form >= Form::Bit && value.form <= Form::Concatenation;
-    return isOwnWidth || isSelect ? value.text : AsObject(value, Unsigned(element.type.width)).text;
+    return isOwnWidth || isSelect ? value.code : AsObject(value, Unsigned(element.type.width)).code;
 }
 
 Value CommaForm(const std::vector<Element>& elements, const DataType& type, bool isOnlyStored) {
-    std::string text;
-    for (const Element& element : elements) Append(text, text.empty() ? "(" : ", ", CommaOperand(element));
-    Value value = Atom(text + ')', Form::Concatenation, type);
-    value.opening = Opening::Parenthesis;
+    std::vector<Code> operands;
+    operands.reserve(elements.size());
+    for (const Element& element : elements) operands.push_back(CommaOperand(element));
+    Value value = Atom(Code::List(operands), Form::Concatenation, type);
     return (type.width.IsKnown() || isOnlyStored) && type.width.IsNarrow() ? value : AsObject(value, type);
 }
 

@@ -37,24 +37,19 @@ std::string_view ScalarName(Form scalar) {
 // Whether C++ converts it to its scalars without being told how.
 bool ConvertsToScalar(Form form) { return form != Form::Mixed && !IsBig(form); }
 
-Value Called(std::string_view function, const Value& argument, Form form, ValueRange range) {
-    Value result{Join(function, '(', argument.text, ')'), form, range};
+// Of a function of the runtime.
+Value RuntimeCalled(std::string_view function, const Value& argument, Form form, ValueRange range) {
+    Value result{Code::RuntimeCall(function, {argument.code}), form, range};
     result.isConstexpr = argument.isConstexpr && IsScalar(form);
     result.known = argument.known;
     return result;
 }
 
-Value RuntimeCalled(std::string_view function, const Value& argument, Form form, ValueRange range) {
-    Value result = Called(function, argument, form, range);
-    result.opening = Opening::Runtime;
-    return result;
-}
-
 // A functional cast to the C++ scalar.
 Value CastTo(Form scalar, const Value& argument, ValueRange range) {
-    Value result = Called(ScalarName(scalar), argument, scalar, range);
-    result.text = CastText(ScalarName(scalar), argument.text);
-    if (argument.outermost == VR_NONE_UNARY && !argument.isPrefixed) result.kind = ValueKind::Cast;
+    Value result{Code::Cast(ScalarName(scalar), argument.code), scalar, range};
+    result.isConstexpr = argument.isConstexpr && IsScalar(scalar);
+    result.known = argument.known;
     return result;
 }
 
@@ -86,38 +81,20 @@ bool IsAssignable(Form form, const Storage& storage) {
 }
 
 bool MayNameIntConstant(const Value& value) {
-    if (value.form != Form::Int || value.outermost != VR_NONE_UNARY || value.isPrefixed) return false;
-    return value.opening == Opening::Parenthesis ||
-           (value.isConstexpr && (value.kind == ValueKind::Name || value.kind == ValueKind::Refusal));
+    if (value.form != Form::Int || value.Outermost() != VR_NONE_UNARY || value.IsPrefixed()) return false;
+    return value.GetOpening() == Opening::Parenthesis ||
+           (value.isConstexpr && (value.Meaning() == ValueKind::Name || value.Meaning() == ValueKind::Refusal));
 }
 
 std::string LowestBitText(const Value& value) {
     if (value.known && value.range.bits > 1) return DecimalText(*value.known & 1);
-    if (!ConvertsToScalar(value.form) || value.form == Form::Concatenation) return AsObject(value, Unsigned(1)).text;
-    return Fits(value.range, ValueRange{1}) ? value.text : Enclosed(value) + " & 1";
-}
-
-// A plain name, or one with subscripts, as `q` or `q[16]`.
-bool IsDeclarator(std::string_view text) {
-    const auto isNamePart = [](char character) {
-        return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
-    };
-    std::size_t end = 0;
-    while (end < text.size() && isNamePart(text[end])) ++end;
-    if (end == 0 || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    while (end < text.size() && text[end] == '[') {
-        end = text.find(']', end);
-        if (end == std::string_view::npos) return false;
-        ++end;
-    }
-    return end == text.size();
+    if (!ConvertsToScalar(value.form) || value.form == Form::Concatenation) return AsObject(value, Unsigned(1)).Text();
+    return Fits(value.range, ValueRange{1}) ? value.Text() : Enclosed(value) + " & 1";
 }
 
 }  // namespace
 
-std::string CastText(std::string_view type, const std::string& text) {
-    return IsDeclarator(text) ? Join("static_cast<", type, ">(", text, ')') : Join(type, '(', text, ')');
-}
+std::string CastText(std::string_view type, std::string text) { return Code::Cast(type, std::move(text)).Text(); }
 
 bool IsScalar(Form form) { return form <= Form::Real; }
 
@@ -197,18 +174,18 @@ std::string DecimalText(Integer value) {
 namespace {
 
 Value SpelledLiteral(Integer value) {
-    Value literal{DecimalText(value), Form::Int64, RangeOf(value)};
+    std::string spelling = DecimalText(value);
+    Value literal{{}, Form::Int64, RangeOf(value)};
     if (value == std::numeric_limits<std::int64_t>::min()) {
-        literal.text = "int64(0x8000000000000000)";
+        spelling = "int64(0x8000000000000000)";
     } else if (literal.range.bits == 64) {
-        literal.text += "ULL";
+        spelling += "ULL";
         literal.form = Form::UInt64;
     } else if (literal.range.bits <= 31 && value != std::numeric_limits<std::int32_t>::min()) {
         literal.form = Form::Int;
     }
+    literal.code = Code::Literal(std::move(spelling), value);
     literal.isExact = literal.isConstexpr = true;
-    literal.kind = ValueKind::Literal;
-    literal.isPrefixed = value < 0;
     literal.known = value;
     return literal;
 }
@@ -231,66 +208,48 @@ Value Literal(Integer value) {
 Value Refusal(std::string_view reason) { return Refusal(Width::Refused(reason)); }
 
 Value Refusal(const Width& width) {
-    Value refusal{width.Text(), Form::Int, {1}};
+    Value refusal{Code::Refusal(width.Text()), Form::Int, {1}};
     refusal.isExact = refusal.isConstexpr = true;
-    refusal.kind = ValueKind::Refusal;
     return refusal;
 }
 
-Value Atom(std::string text, Form form, const DataType& type) {
-    Value value{std::move(text), form, RangeOf(type), true};
+Value Atom(Code code, Form form, const DataType& type) {
+    Value value{std::move(code), form, RangeOf(type), true};
     if (form == Form::ScUint || form == Form::ScInt || form == Form::ScBig) value.objectWidth = type.width;
     return value;
 }
 
-Value ReadStored(std::string text, const Storage& storage, Opening opening) {
+Value ReadStored(Code text, const Storage& storage) {
     const DataType& type = storage.type;
     Form form = Form::Int;
     switch (storage.holder) {
         case Holder::Bool:
-            if (type.isSigned) {
-                Value negated = Atom(Join("(-int(", text, "))"), Form::Int, type);
-                negated.opening = Opening::Parenthesis;
-                return negated;
-            }
+            // A signed bit is 0 or -1: `(-int(b))`.
+            if (type.isSigned) return Atom(Code::Group(Code::Prefix("-int", std::move(text))), Form::Int, type);
             form = Form::Bool;
             break;
         case Holder::Int: break;
         case Holder::Double: form = Form::Real; break;
         case Holder::Narrow: form = type.isSigned ? Form::ScInt : Form::ScUint; break;
         case Holder::Wide: form = Form::ScBig; break;
-        case Holder::Flexible: {
-            Value plain{std::move(text)};
-            plain.opening = opening;
-            return AsObject(plain, type);
-        }
+        case Holder::Flexible: return AsObject(Value{std::move(text)}, type);
         case Holder::Logic:
-            return ReadStored(Join(Runtime("known"), '(', text, ')'), {type, Holder::Bool}, Opening::Runtime);
+            return ReadStored(Code::RuntimeCall(Runtime("known"), {std::move(text)}), {type, Holder::Bool});
         case Holder::LogicVector: {
-            Value bits = ReadStored(Join(Runtime("known"), '(', text, ')'), VectorStorageFor(Unsigned(type.width)),
-                                    Opening::Runtime);
+            Value bits = ReadStored(Code::RuntimeCall(Runtime("known"), {std::move(text)}),
+                                    VectorStorageFor(Unsigned(type.width)));
             return type.isSigned ? AsObject(bits, type) : bits;
         }
         case Holder::String:
         case Holder::Event: return Refusal("An event has no value!");
     }
-    Value value = Atom(std::move(text), form, type);
-    value.opening = opening;
-    return value;
+    return Atom(std::move(text), form, type);
 }
 
 std::string Enclosed(const Value& value) {
-    return value.outermost != VR_NONE_UNARY || value.isPrefixed ? Join('(', value.text, ')') : value.text;
-}
-
-void OpenAs(Value& result, const Value& head, bool isEnclosed) {
-    if (isEnclosed && (head.outermost != VR_NONE_UNARY || head.isPrefixed)) {
-        result.opening = Opening::Parenthesis;
-        result.castWidth.reset();
-    } else {
-        result.opening = head.opening;
-        result.castWidth = head.castWidth;
-    }
+    std::string text;
+    value.code.PrintEnclosed(text);
+    return text;
 }
 
 Value AsScalar(Value value, Form scalar) {
@@ -307,14 +266,12 @@ Value AsObject(const Value& value, const DataType& type) {
     const bool isNarrow = type.width.IsNarrow();
     std::string name = TypeText({type, isNarrow ? Holder::Narrow : Holder::Wide});
     name.pop_back();
-    Value object = Atom(CastText(name, value.text),
+    Value object = Atom(Code::Cast(name, value.code, type.isSigned ? std::nullopt : std::optional(type.width)),
                         !isNarrow       ? Form::ScBig
                         : type.isSigned ? Form::ScInt
                                         : Form::ScUint,
                         type);
     if (value.known) object.known = Wrap(*value.known, type);
-    if (value.outermost == VR_NONE_UNARY && !value.isPrefixed) object.kind = ValueKind::Cast;
-    if (!type.isSigned && !IsDeclarator(value.text)) object.castWidth = type.width;
     return object;
 }
 
@@ -344,20 +301,13 @@ Value Extend(Value value, const DataType& own, const DataType& context) {
 Value Truth(Value value) {
     if (value.known) value.known = *value.known != 0;
     if (ConvertsToScalar(value.form)) return value;
-    Value truth = Atom(Enclosed(value) + " != 0", Form::Bool, Unsigned(1));
-    truth.outermost = VR_NEQ_BINARY;
-    OpenAs(truth, value, true);
-    return truth;
+    return Atom(Code::Suffix(std::move(value.code), " != 0", VR_NEQ_BINARY), Form::Bool, Unsigned(1));
 }
 
 Value AsReal(Value value) {
     if (value.form == Form::Real) return value;
     value.known.reset();
-    if (IsBig(value.form)) {
-        Value real{Enclosed(value) + ".to_double()", Form::Real};
-        OpenAs(real, value, true);
-        return real;
-    }
+    if (IsBig(value.form)) return Value{Code::Suffix(std::move(value.code), ".to_double()"), Form::Real};
     return Carrier(value.form) == Form::Mixed ? AsScalar(std::move(value), Form::UInt64) : value;
 }
 
@@ -409,10 +359,9 @@ Value Choose(const Value& condition, Value one, Value other, const DataType& con
             isExact = false;
         }
     }
-    Value result{Join('(', condition.text, " ? ", one.text, " : ", other.text, ')'), form, range, isExact};
+    Value result{Code::Conditional(condition.code, one.code, other.code), form, range, isExact};
     result.isConstexpr = condition.isConstexpr && one.isConstexpr && other.isConstexpr;
     result.objectWidth = one.objectWidth;
-    result.opening = Opening::Parenthesis;
     if (condition.known) result.known = *condition.known != 0 ? one.known : other.known;
     return result;
 }
@@ -421,8 +370,8 @@ Value ForEitherSign(const DataType& type, FunctionRef<Value(const DataType&)> co
     if (type.signedIf.empty()) return compute(type);
     Value ifSigned = compute({type.width, true});
     Value ifUnsigned = compute({type.width, false});
-    if (ifSigned.text == ifUnsigned.text) return ifSigned;
-    Value condition = Atom(type.signedIf, Form::Bool, Unsigned(1));
+    if (ifSigned.code == ifUnsigned.code) return ifSigned;
+    Value condition = Atom(Code(type.signedIf), Form::Bool, Unsigned(1));
     condition.isConstexpr = true;
     // One more bit holds the values of both signs.
     const DataType either{Sum(type.width, Width::Of(type.width.most == 64 ? 0 : 1)), true};
@@ -437,14 +386,15 @@ Value PartValue(Value value, const Storage& storage) {
 }
 
 std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
-    if (storage.holder == Holder::Double) return AsReal(std::move(value)).text;
+    if (storage.holder == Holder::Double) return AsReal(std::move(value)).Text();
     if (value.form == Form::Real) value = Rounded(value, storage.type);
     switch (storage.holder) {
         case Holder::Bool: return LowestBitText(value);
         case Holder::Int:
-            if (!ConvertsToScalar(value.form)) return AsObject(value, storage.type).text;
+            if (!ConvertsToScalar(value.form)) return AsObject(value, storage.type).Text();
             // A signal takes an int by reference, and a `static const int` member has no address.
-            return receiver == Receiver::Signal && MayNameIntConstant(value) ? CastText("int", value.text) : value.text;
+            if (receiver == Receiver::Signal && MayNameIntConstant(value)) return Code::Cast("int", value.code).Text();
+            return value.Text();
         case Holder::Double:
         case Holder::Narrow:
         case Holder::Wide:
@@ -453,11 +403,11 @@ std::string StoredText(Value value, const Storage& storage, Receiver receiver) {
         case Holder::LogicVector:
         case Holder::String:
         case Holder::Event:
-            if (receiver == Receiver::PartOfBig) return PartValue(std::move(value), storage).text;
-            if (receiver != Receiver::Signal || IsAssignable(value.form, storage)) return std::move(value.text);
+            if (receiver == Receiver::PartOfBig) return PartValue(std::move(value), storage).Text();
+            if (receiver != Receiver::Signal || IsAssignable(value.form, storage)) return value.Text();
             std::string name = TypeText(storage);
             name.pop_back();
-            return Join(name, '(', value.text, ')');
+            return Code::Call(name, {value.code}).Text();
     }
     return {};
 }

@@ -35,16 +35,13 @@ Value Refusal(std::string_view reason);
 // The stand-in that a refused width is.
 Value Refusal(const Width& width);
 // The exact value of a call or a name, of that C++ form and Verilog type.
-Value Atom(std::string text, Form form, const DataType& type);
+Value Atom(Code code, Form form, const DataType& type);
 // The value of a text whose C++ type is that of the storage. An x or z reads as 0.
-Value ReadStored(std::string text, const Storage& storage, Opening opening = Opening::Other);
-
-// The result's text begins with that of the head, in parentheses where Enclosed puts it in them.
-void OpenAs(Value& result, const Value& head, bool isEnclosed = false);
+Value ReadStored(Code text, const Storage& storage);
 
 // `T(v)`, or `static_cast<T>(v)` where v is a plain name: in a list in parentheses, `T(v)` can be read as the
 // declaration of a parameter v, and C++ reads it so wherever it can, as in a condition or a cast.
-std::string CastText(std::string_view type, const std::string& text);
+std::string CastText(std::string_view type, std::string text);
 
 // The text, in parentheses unless a member function can be called on it.
 std::string Enclosed(const Value& value);

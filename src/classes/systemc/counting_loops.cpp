@@ -109,7 +109,7 @@ bool CountsWithin(const VIR_Expression& index, const Axis& axis) {
     const Value bound = OwnValue(*test.GetRight());
     const bool excludesBound = test.GetBinaryOperator() == VR_LES_BINARY;
     if (bound.known) return *bound.known - excludesBound < *axis.origin.known + axis.size.least;
-    return excludesBound && axis.origin.known == 0 && bound.text == axis.size.Text();
+    return excludesBound && axis.origin.known == 0 && bound.Text() == axis.size.Text();
 }
 
 }  // namespace yelt

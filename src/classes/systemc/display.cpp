@@ -115,8 +115,8 @@ bool IsObject(const Value& value) {
 }
 
 std::string IntArgument(const Value& value) {
-    if (value.form == Form::Bool || value.form == Form::Int || value.form == Form::Unsigned) return value.text;
-    return IsObject(value) ? Enclosed(value) + ".to_int()" : AsScalar(value, Form::Int).text;
+    if (value.form == Form::Bool || value.form == Form::Int || value.form == Form::Unsigned) return value.Text();
+    return IsObject(value) ? Enclosed(value) + ".to_int()" : AsScalar(value, Form::Int).Text();
 }
 
 Printed PrintedInteger(Value value, const DataType& type, const std::string& width, char letter) {
@@ -124,15 +124,15 @@ Printed PrintedInteger(Value value, const DataType& type, const std::string& wid
     if (IsBig(value.form) && value.range.bits + value.range.mayBeNegative > 64) {
         const char* base = letter == 'd' ? "SC_DEC" : letter == 'x' ? "SC_HEX" : "SC_OCT";
         return {Join('%', WithoutZeroFlag(width), 's'),
-                Join(Runtime("digits"), '(', value.text, ", ", base, ").c_str()")};
+                Join(Runtime("digits"), '(', value.Text(), ", ", base, ").c_str()")};
     }
     if (Fits(value.range, RangeOf(Form::Int)) || (letter != 'd' && value.range.bits <= 32))
         return {Join('%', width, letter), IntArgument(value)};
-    if (value.form == Form::Unsigned) return {Join('%', width, 'u'), value.text};
+    if (value.form == Form::Unsigned) return {Join('%', width, 'u'), value.Text()};
     const bool isSigned = value.range.mayBeNegative;
-    const std::string scalar = IsScalar(value.form) ? Join(isSigned ? "int64(" : "uint64(", value.text, ')')
+    const std::string scalar = IsScalar(value.form) ? Join(isSigned ? "int64(" : "uint64(", value.Text(), ')')
                                : IsObject(value)    ? Enclosed(value) + (isSigned ? ".to_int64()" : ".to_uint64()")
-                                                    : AsScalar(value, Form::UInt64).text;
+                                                    : AsScalar(value, Form::UInt64).Text();
     return {Join('%', width, "ll", letter == 'd' && !isSigned ? 'u' : letter), scalar};
 }
 
@@ -147,7 +147,7 @@ Printed PrintedTime(const VIR_Expression& argument, const std::string& width) {
     const DataType type = value.form == Form::Real ? RealType() : Unsigned(64);
     if (value.form != Form::Real) value = AsScalar(std::move(value), Form::UInt64);
     if (factor != 1) value = Combine(VR_MUL_BINARY, std::move(value), Literal(factor), type);
-    return {Join('%', width, "llu"), value.form == Form::Real ? Rounded(value).text : value.text};
+    return {Join('%', width, "llu"), value.form == Form::Real ? Rounded(value).Text() : value.Text()};
 }
 
 bool IsHeldAsText(const VIR_Expression& expression) {
@@ -173,7 +173,7 @@ Printed PrintedStrength(const VIR_Expression& argument, const std::string& width
                           : net && net->IsNet() && (net->IsPort() || net->usage.hasUnusualStrength)
                               ? "a net of known strength"
                               : nullptr;
-    if (problem) return {"%d", Refusal(Join("Conversion %v prints the strength of ", problem, " only!")).text};
+    if (problem) return {"%d", Refusal(Join("Conversion %v prints the strength of ", problem, " only!")).Text()};
     const std::string level = net && net->IsSupply() ? "Su" : "St";
     return {Join('%', width, 's'),
             Join('(', IntArgument(OwnValue(argument)), " ? \"", level, "1\" : \"", level, "0\")")};
@@ -186,7 +186,7 @@ Printed Print(const Piece& piece) {
     if (piece.letter == 't') return PrintedTime(argument, piece.text);
     Value value = OwnValue(argument);
     if (piece.letter >= 'e' && piece.letter <= 'g')
-        return {Join('%', piece.text, piece.letter), AsScalar(AsReal(std::move(value)), Form::Real).text};
+        return {Join('%', piece.text, piece.letter), AsScalar(AsReal(std::move(value)), Form::Real).Text()};
     const bool isReal = value.form == Form::Real;
     if (isReal) value = Rounded(value);
     if (piece.letter == 'c') return {Join('%', piece.text, 'c'), IntArgument(value)};
@@ -267,7 +267,8 @@ std::string TextArgument(const VIR_Expression& expression) {
     Value value = OwnValue(expression);
     const DataType bits = Unsigned(expression.GetType().width);
     if (value.form == Form::Real) value = Rounded(value);
-    return Join(Runtime("text"), '(', value.objectWidth == bits.width ? value.text : AsObject(value, bits).text, ')');
+    return Join(Runtime("text"), '(', value.objectWidth == bits.width ? value.Text() : AsObject(value, bits).Text(),
+                ')');
 }
 
 }  // namespace yelt

@@ -216,7 +216,7 @@ void VIR2SystemC_Expression::EmitDefinitions(Output& out, EmitMode mode, int, Na
         case EmitMode::DeclareTemporaries:
         case EmitMode::DeclareDrivingProcess:
         case EmitMode::SplitNonblocking:
-        case EmitMode::MarkPass: return out.Add(OwnValue(self).text);
+        case EmitMode::MarkPass: return out.Add(OwnValue(self).Text());
     }
 }
 

@@ -43,12 +43,11 @@ std::string Constructed(const Width& width, const std::string& argument) {
     return Join(Specialized("sc_lv", width.Text()), '(', argument, ')');
 }
 
+// A four-state value.
+Value Vector(Code code) { return {std::move(code), Form::Bool, {}, true}; }
+
 // A four-state text, as a value whose text opens as given.
-Value Vector(std::string text, Opening opening = Opening::Other) {
-    Value vector{std::move(text), Form::Bool, {}, true};
-    vector.opening = opening;
-    return vector;
-}
+Value Vector(std::string text, Opening opening = Opening::Other) { return Vector(Code(std::move(text), opening)); }
 
 bool IsResized(const Storage& source, const DataType& context) {
     return source.holder != Holder::LogicVector || !AreEqual(source.type.width, context.width);
@@ -63,7 +62,7 @@ std::string Resized(const std::string& text, const Storage& source, const DataTy
 
 Value Resized(Value vector, const Storage& source, const DataType& context) {
     if (!IsResized(source, context)) return vector;
-    return Vector(Resized(vector.text, source, context), Opening::Runtime);
+    return Vector(Resized(vector.Text(), source, context), Opening::Runtime);
 }
 
 Value LiteralVector(const VIR_Number& literal, const DataType& context) {
@@ -82,7 +81,7 @@ std::string CopiesVector(const VIR_Concatenation& replication) {
     const VIR_List<VIR_Expression>& elements = *replication.GetExps();
     const VIR_Expression& first = *elements.GetFront();
     const std::string copy =
-        elements.GetSize() == 1 ? LogicVector(first, first.GetType()).text : JoinedVector(elements);
+        elements.GetSize() == 1 ? LogicVector(first, first.GetType()).Text() : JoinedVector(elements);
     return Join(Specialized(Runtime("copies"), replication.GetCount().Text()), '(', copy, ')');
 }
 
@@ -92,8 +91,9 @@ std::string JoinedVector(const VIR_List<VIR_Expression>& elements) {
         const DataType own = element->GetType();
         if (own.width.Is(0)) continue;
         const auto* replication = As<VIR_Concatenation>(element);
-        Append(parts, parts.empty() ? "" : ", ",
-               replication && replication->MayBeEmpty() ? CopiesVector(*replication) : LogicVector(*element, own).text);
+        Append(
+            parts, parts.empty() ? "" : ", ",
+            replication && replication->MayBeEmpty() ? CopiesVector(*replication) : LogicVector(*element, own).Text());
     }
     return Join(Runtime("join"), '(', parts, ')');
 }
@@ -110,7 +110,7 @@ Value ConcatenationVector(const VIR_Concatenation& concatenation, const DataType
     const bool isOneCopied =
         std::all_of(elements.begin(), elements.end(), [&](const VIR_Expression* element) { return element == first; });
     if (!isOneCopied && !concatenation.GetReplication()) return Vector(JoinedVector(elements), Opening::Runtime);
-    const std::string copy = isOneCopied ? LogicVector(*first, first->GetType()).text : JoinedVector(elements);
+    const std::string copy = isOneCopied ? LogicVector(*first, first->GetType()).Text() : JoinedVector(elements);
     return Vector(Join(Runtime("fill"), '<', Specialized("sc_lv", type.width.Text()), " >(", copy, ')'),
                   Opening::Runtime);
 }
@@ -120,14 +120,14 @@ std::pair<Value, Storage> ReadFourStates(const VIR_Expression& expression) {
     if (const auto* call = As<VIR_FunctionCall>(&expression))
         return {Vector(CallText(*call)), call->calledFunction->GetStorage()};
     const Reference reference(Cast<VIR_IdExpression>(expression));
-    if (!reference.GetProblem().empty()) return {Vector(reference.Read().text), {}};
+    if (!reference.GetProblem().empty()) return {Vector(reference.Read().Text()), {}};
     if (!reference.SelectsBits()) {
         const Cell cell = reference.GetCell();
-        return {Vector(reference.ReadText(cell), reference.ReadOpening(cell)), reference.storage};
+        return {Vector(reference.ReadCode(cell)), reference.storage};
     }
     const BitRange bits = reference.GetBits();
     std::string text =
-        Join(Specialized(Runtime("select"), bits.width.Text()), '(', reference.ReadText(), ", ", bits.low.text, ')');
+        Join(Specialized(Runtime("select"), bits.width.Text()), '(', reference.ReadText(), ", ", bits.low.Text(), ')');
     return {Vector(bits.isReversed ? Join(Runtime("reversed"), '(', text, ')') : text, Opening::Runtime),
             {Unsigned(bits.width), Holder::LogicVector}};
 }
@@ -142,22 +142,22 @@ std::optional<std::string> PlainSelect(const VIR_Expression& expression, const S
     if (!bits.isInside || bits.isReversed || !AreEqual(bits.width, target.type.width) ||
         bits.isSingleBit != (target.holder == Holder::Logic))
         return std::nullopt;
-    return bits.isSingleBit ? Join(reference.ReadText(), '[', bits.low.text, ']')
-                            : Join(reference.ReadText(), ".range(", bits.high.text, ',', bits.low.text, ')');
+    return bits.isSingleBit ? Join(reference.ReadText(), '[', bits.low.Text(), ']')
+                            : Join(reference.ReadText(), ".range(", bits.high.Text(), ',', bits.low.Text(), ')');
 }
 
 Value VectorOf(const VIR_Expression& expression, const DataType& context) {
     const Evaluation evaluation(expression);
-    if (evaluation.IsAbandoned()) return Vector({});
+    if (evaluation.IsAbandoned()) return Vector(Code());
     if (!HasFourStates(expression)) {
         const Value value = ForEitherSign(context, [&](const DataType& type) { return ValueIn(expression, type); });
-        return Vector(Constructed(context.width, AsObject(value, Unsigned(context.width)).text));
+        return Vector(Constructed(context.width, AsObject(value, Unsigned(context.width)).Text()));
     }
     if (const VIR_Number* literal = LiteralOf(expression)) return LiteralVector(*literal, context);
     if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
-        return Vector(Join('(', TruthOf(*choice->GetIfExp()).text, " ? ", VectorOf(*choice->GetThenExp(), context).text,
-                           " : ", VectorOf(*choice->GetElseExp(), context).text, ')'),
-                      Opening::Parenthesis);
+        return Vector(Code::Conditional(TruthOf(*choice->GetIfExp()).code,
+                                        VectorOf(*choice->GetThenExp(), context).code,
+                                        VectorOf(*choice->GetElseExp(), context).code));
     }
     if (const auto* concatenation = As<VIR_Concatenation>(&expression)) {
         const DataType type = expression.GetType();
@@ -225,9 +225,9 @@ std::string LogicText(const VIR_Expression& expression, const DataType& type, co
         if (std::optional<std::string> select = PlainSelect(expression, target)) return std::move(*select);
         auto [vector, source] = ReadFourStates(expression);
         source.type.isSigned = type.isSigned;
-        return LogicText(vector.text, source, target);
+        return LogicText(vector.Text(), source, target);
     }
-    const std::string vector = VectorOf(expression, {Widest(type.width, target.type.width), type.isSigned}).text;
+    const std::string vector = VectorOf(expression, {Widest(type.width, target.type.width), type.isSigned}).Text();
     return isOneBit ? Join(Runtime("logic_bit"), '(', vector, ')') : vector;
 }
 
@@ -235,15 +235,15 @@ std::string LogicText(const Value& value, const Storage& target) {
     if (target.holder == Holder::Logic) {
         const std::string bit = StoredText(value, StorageFor(Unsigned(1)), Receiver::Signal);
         const bool castsAsItIs = (value.form == Form::Bool || value.form == Form::Int) &&
-                                 value.outermost == VR_NONE_UNARY && bit == value.text;
+                                 value.Outermost() == VR_NONE_UNARY && bit == value.Text();
         return castsAsItIs ? "(sc_logic)" + bit : Join("(sc_logic)bool(", bit, ')');
     }
-    if (value.form == Form::Real) return Rounded(value, target.type).text;
+    if (value.form == Form::Real) return Rounded(value, target.type).Text();
     if ((value.form == Form::ScUintRange || value.form == Form::Concatenation) && value.range.bits <= 32)
-        return value.text + ".to_uint()";
+        return value.Text() + ".to_uint()";
     const bool convertsItself =
         (IsScalar(value.form) && value.form != Form::Bool) || value.form == Form::ScUint || value.form == Form::ScInt;
-    return convertsItself ? value.text : AsObject(value, Unsigned(target.type.width)).text;
+    return convertsItself ? value.Text() : AsObject(value, Unsigned(target.type.width)).Text();
 }
 
 std::string LogicText(const std::string& text, const Storage& source, const Storage& target) {

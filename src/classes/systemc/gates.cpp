@@ -68,7 +68,7 @@ void VIR2SystemC_GateInstantiation::ForEachOutput(FunctionRef<void(VIR_Expressio
 std::string VIR2SystemC_GateInstantiation::DelayArguments() const {
     const VIR_Delay2& delay = *GetGateDelay();
     const auto text = [&](const VIR_Expression& value) {
-        return IsConstant(value) ? delay.GetCountText(value) : Refusal("Gate delay must be a constant!").text;
+        return IsConstant(value) ? delay.GetCountText(value) : Refusal("Gate delay must be a constant!").Text();
     };
     const std::string rise = text(*delay.GetDelayval1());
     const std::string fall = delay.GetDelayval2() ? text(*delay.GetDelayval2()) : rise;

@@ -108,10 +108,10 @@ std::string TwosComplement(std::string bits) {
     return bits;
 }
 
+// A number needs no parentheses after its minus.
 Value Negated(const Value& magnitude, const DataType& context) {
-    const std::string text = '-' + magnitude.text;
     Value negated = Negate(VR_MINUS_UB, magnitude, context);
-    if (negated.text == Join("-(", magnitude.text, ')')) negated.text = text;
+    if (negated.code == Code::Prefix("-", magnitude.code)) negated.code = Code::PlainPrefix("-", magnitude.code);
     return negated;
 }
 
@@ -147,7 +147,7 @@ Value Magnitude(const std::string& bits, NumberBase base) {
     if (base == VR_HEX_BASE || base == VR_OCTAL_BASE) {
         constexpr std::size_t longestPadding = 256;
         const std::string shown = bits.size() > longestPadding ? bits.substr(bits.size() - 64) : bits;
-        value.text = base == VR_HEX_BASE ? BinToHex(shown) : BinToOctal(shown);
+        value.code = Code::Literal(base == VR_HEX_BASE ? BinToHex(shown) : BinToOctal(shown), *value.known);
         if (significant == 32) value.form = Form::Unsigned;
     }
     return value;
@@ -177,7 +177,7 @@ Value VIR2SystemC_Number::GetValue(const DataType& context) const {
     if (const auto plain = GetPlainValue()) return Literal(*plain);
     Value value = ValueOfBits(GetBits(), GetBase(), context, GetType().isSigned);
     if (GetSign() != VR_MINUS_UB) return value;
-    if (!value.isPrefixed) return Negated(value, context);
+    if (!value.IsPrefixed()) return Negated(value, context);
     // The minus of a negative number cancels.
     Value magnitude = Magnitude(TwosComplement(GetBits()), GetBase());
     magnitude.isExact = false;
@@ -188,8 +188,9 @@ Value VIR2SystemC_Number::GetValue(const DataType& context) const {
 DataType VIR2SystemC_RealNumber::GetType() const { return RealType(); }
 
 Value VIR2SystemC_RealNumber::GetValue(const DataType&) const {
-    Value value{GetLiteralText(), Form::Real};
-    value.text.erase(std::remove(value.text.begin(), value.text.end(), '_'), value.text.end());
+    std::string text = GetLiteralText();
+    text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
+    Value value{std::move(text), Form::Real};
     value.isConstexpr = true;
     return value;
 }

@@ -67,9 +67,9 @@ std::string InitialText(const TypedValue& definition, Form stored, bool mayNarro
     const Value& value = definition.value;
     const bool isCutByStoring =
         IsScalar(value.form) && definition.type.width.Is(CapacityOf(stored)) && definition.type.signedIf.empty();
-    if (isCutByStoring && (mayNarrow || Carrier(value.form) == stored)) return value.text;
+    if (isCutByStoring && (mayNarrow || Carrier(value.form) == stored)) return value.Text();
     const Value exact = Exact(value, definition.type);
-    return IsScalar(exact.form) || !IsScalar(stored) ? exact.text : AsScalar(exact, stored).text;
+    return IsScalar(exact.form) || !IsScalar(stored) ? exact.Text() : AsScalar(exact, stored).Text();
 }
 
 std::string AsTemplateArgument(const std::string& text) {
@@ -169,7 +169,7 @@ InstanceContext::Facts* InstanceContext::SharedFacts() {
         if (!meaning.value.known || !type.width.IsKnown() || !type.width.IsNumber() || type.isReal ||
             !type.signedIf.empty())
             return nullptr;
-        Append(set, meaning.value.text, type.isSigned ? 's' : 'u', type.width.most, ';');
+        Append(set, meaning.value.Text(), type.isSigned ? 's' : 'u', type.width.most, ';');
     }
     std::shared_ptr<Facts>& kept = sharedFacts[module][set];
     if (!kept) kept = std::make_shared<Facts>();
@@ -250,7 +250,7 @@ const TypedValue& VIR2SystemC_ParameterDeclaration::GetMeaning() const {
         meaning = GetDefinition();
         meaning.value = Exact(std::move(meaning.value), meaning.type);
         if (meaning.value.known && isSubstituted) meaning.value = Literal(*meaning.value.known);
-        if (meaning.value.text.size() > longestSubstitute) meaning.value = Refusal("Parameter value is too complex!");
+        if (meaning.value.Text().size() > longestSubstitute) meaning.value = Refusal("Parameter value is too complex!");
     } else {
         meaning = Named();
     }
@@ -264,8 +264,7 @@ TypedValue VIR2SystemC_ParameterDeclaration::Named() const {
     const DataType type =
         IsTemplateParameter() && isOverridden && TakesTypeOfValue() ? TypeAcrossInstances() : definition.type;
     const Form form = StoredForm(definition);
-    Value value = Atom(cppName, form, type);
-    value.kind = ValueKind::Name;
+    Value value = Atom(Code::Name(cppName), form, type);
     {
         const UnwrittenText unwritten;
         value.isConstexpr = IsTemplateParameter() || Exact(definition.value, definition.type).isConstexpr;
@@ -336,7 +335,7 @@ std::vector<TemplateParameter> VIR2SystemC_ParameterDeclaration::GetTemplatePara
     const bool fits = !definition.value.known || Fits(RangeOf(*definition.value.known), RangeOf(named.value.form));
     const std::string value = fits && SuitsTemplate(definition)
                                   ? InitialText(definition, named.value.form, false)
-                                  : Refusal(Join("Parameter ", GetNameText(), " can not take this value!")).text;
+                                  : Refusal(Join("Parameter ", GetNameText(), " can not take this value!")).Text();
     std::vector<TemplateParameter> parameters{
         {std::string(StoredTypeName(named.value.form)), cppName, AsTemplateArgument(value)}};
     if (!isOverridden || !TakesTypeOfValue()) return parameters;
@@ -364,8 +363,8 @@ void VIR2SystemC_ParameterDeclaration::EmitConstant(Output& out, int indent) con
                                                                     : "static const ";
     const std::string type =
         named.form == Form::ScBig ? TypeText({definition.type, Holder::Wide}) : std::string(StoredTypeName(named.form));
-    const std::string value = named.form == Form::ScBig  ? AsObject(definition.value, definition.type).text
-                              : named.form == Form::Real ? definition.value.text
+    const std::string value = named.form == Form::ScBig  ? AsObject(definition.value, definition.type).Text()
+                              : named.form == Form::Real ? definition.value.Text()
                                                          : InitialText(definition, named.form, true);
     out.Line(indent, qualifiers, type, cppName, " = ", value, ';');
 }

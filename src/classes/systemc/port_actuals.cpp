@@ -70,7 +70,7 @@ std::string ConstantName(const VIR_Number& number) {
 
 void AppendIndex(std::string& name, const VIR_Expression& index) {
     if (const auto* reference = As<VIR_IdExpression>(&index)) return Append(name, '_', reference->GetNameText());
-    Append(name, '_', IsConstant(index) ? CountOf(index).text : "exp");
+    Append(name, '_', IsConstant(index) ? CountOf(index).Text() : "exp");
 }
 
 std::string TemporaryName(const VIR_Expression& actual) {

@@ -56,23 +56,28 @@ std::optional<Value> BoundOf(const VIR_Expression& bound) {
     return CapacityOf(Carrier(value.form)) == type.width.most || value.isExact ? value : CountOf(bound);
 }
 
-bool IsLiteral(const Value& value, Integer number) { return value.kind == ValueKind::Literal && value.known == number; }
+bool IsLiteral(const Value& value, Integer number) {
+    return value.Meaning() == ValueKind::Literal && value.known == number;
+}
 
 // upper - lower + 1, where a 1 that the bounds add or take away cancels.
 Width Span(const Value& upper, const Value& lower, int least, int most) {
     const auto bindsTightly = [](const Value& value) {
-        return value.outermost == VR_NONE_UNARY || value.outermost == VR_MUL_BINARY;
+        return value.Outermost() == VR_NONE_UNARY || value.Outermost() == VR_MUL_BINARY;
     };
-    const bool isAdditive = upper.outermost == VR_PLUS_UB || upper.outermost == VR_MINUS_UB;
-    std::string text = bindsTightly(upper) || isAdditive ? upper.text : Enclosed(upper);
-    const OperatorType outermost = bindsTightly(upper) || isAdditive ? upper.outermost : VR_NONE_UNARY;
+    const bool isAdditive = upper.Outermost() == VR_PLUS_UB || upper.Outermost() == VR_MINUS_UB;
+    std::string text = bindsTightly(upper) || isAdditive ? upper.Text() : Enclosed(upper);
+    const OperatorType outermost = bindsTightly(upper) || isAdditive ? upper.Outermost() : VR_NONE_UNARY;
     if (IsLiteral(lower, 1)) return Width::Expression(std::move(text), least, most, outermost);
     if (!IsLiteral(lower, 0)) {
-        return Width::Expression(Join(text, " - ", bindsTightly(lower) ? lower.text : Enclosed(lower), " + 1"), least,
+        return Width::Expression(Join(text, " - ", bindsTightly(lower) ? lower.Text() : Enclosed(lower), " + 1"), least,
                                  most, VR_PLUS_UB);
     }
-    if (upper.addend && upper.addend->amount == -1)
-        return Width::Expression(text.substr(0, upper.addend->length), least, most, upper.addend->outermost);
+    if (const std::optional<Addend> addend = upper.code.GetAddend(); addend && addend->amount == -1) {
+        std::string left = addend->left.Text();
+        return Width::Expression(addend->isEnclosed ? Join('(', left, ')') : std::move(left), least, most,
+                                 addend->outermost);
+    }
     return Width::Expression(text + " + 1", least, most, VR_PLUS_UB);
 }
 
@@ -80,18 +85,12 @@ bool IsSystemCInteger(Form form) { return form == Form::ScUint || form == Form::
 
 Value SelectDirectly(const Value& whole, const BitRange& bits) {
     const DataType type = Unsigned(bits.width);
-    const auto openingAsWhole = [&whole](Value part) {
-        OpenAs(part, whole);
-        return part;
-    };
-    if (bits.isSingleBit) return openingAsWhole(Atom(Join(whole.text, '[', bits.low.text, ']'), Form::Bit, type));
-    std::string text = Join(whole.text, ".range(", bits.high.text, ',', bits.low.text, ')');
-    if (whole.form != Form::ScBig) {
-        return openingAsWhole(
-            Atom(std::move(text), whole.form == Form::ScUint ? Form::ScUintRange : Form::ScIntRange, type));
-    }
-    return bits.width.IsNarrow() ? openingAsWhole(Atom(text + ".to_uint64()", Form::UInt64, type))
-                                 : AsObject({text}, type);
+    if (bits.isSingleBit) return Atom(Code::Index(whole.code, bits.low.code), Form::Bit, type);
+    Code range = Code::Member(whole.code, ".range", {bits.high.code, bits.low.code}, ",");
+    if (whole.form != Form::ScBig)
+        return Atom(std::move(range), whole.form == Form::ScUint ? Form::ScUintRange : Form::ScIntRange, type);
+    return bits.width.IsNarrow() ? Atom(Code::PlainSuffix(std::move(range), ".to_uint64()"), Form::UInt64, type)
+                                 : AsObject({std::move(range)}, type);
 }
 
 Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits) {
@@ -99,9 +98,8 @@ Value SelectChecked(Value whole, const DataType& wholeType, const BitRange& bits
     if (IsScalar(whole.form) && whole.range.mayBeNegative)
         whole = Reinterpret(std::move(whole), Unsigned(wholeType.width));
     Value result =
-        Atom(Join(Specialized(Runtime("select"), bits.width.Text()), '(', whole.text, ", ", bits.low.text, ')'),
+        Atom(Code::RuntimeCall(Specialized(Runtime("select"), bits.width.Text()), {whole.code, bits.low.code}),
              Form::UInt64, type);
-    result.opening = Opening::Runtime;
     if (!bits.width.IsNarrow()) return AsObject(result, type);
     result.isConstexpr = whole.isConstexpr && bits.low.isConstexpr;
     if (whole.known && bits.low.known && *bits.low.known >= 0)
@@ -227,7 +225,7 @@ Width Reference::MeasurePart() const {
     if (!count.isConstexpr || (count.known && (*count.known < 1 || *count.known > widestVector)))
         return Width::Refused("Width of a part select must be a positive constant!");
     return count.known ? Width::Of(static_cast<int>(*count.known))
-                       : Width::Expression(count.text, 1, std::max(most, 2), count.outermost);
+                       : Width::Expression(count.Text(), 1, std::max(most, 2), count.Outermost());
 }
 
 DataType Reference::GetType() const {
@@ -256,8 +254,8 @@ Cell Reference::GetCell() const {
             cell.isDirect && (IsInside(index, position, shape->dimensions[dimension]) ||
                               (!isDotted && CountsWithin(*indexes->GetItem(dimension), shape->dimensions[dimension])));
         cell.isFixed = cell.isFixed && position.isConstexpr;
-        Append(cell.text, '[', position.text, ']');
-        Append(positions, ", ", position.text);
+        Append(cell.text, '[', position.Text(), ']');
+        Append(positions, ", ", position.Text());
     }
     if (!cell.isDirect) cell.text = Join(Runtime("word"), '(', name, positions, ')');
     return cell;
@@ -329,41 +327,32 @@ bool Reference::ReadsNow() const { return seesBlockingWrites && declaration->usa
 
 std::string Reference::ReadText() const { return ReadText(GetCell()); }
 
-std::string Reference::ReadText(Cell cell) const {
-    if (ReadsNow()) return Join(Runtime("now"), '(', cell.text, ')');
-    if (IsSignal() || !cell.isDirect) cell.text += ".read()";
-    return std::move(cell.text);
-}
+std::string Reference::ReadText(Cell cell) const { return ReadCode(std::move(cell)).Text(); }
 
-Opening Reference::ReadOpening(const Cell& cell) const {
-    return ReadsNow() || !cell.isDirect ? Opening::Runtime : Opening::Other;
+Code Reference::ReadCode(Cell cell) const {
+    if (ReadsNow()) return Code::RuntimeCall(Runtime("now"), {std::move(cell.text)});
+    Code read(std::move(cell.text), cell.isDirect ? Opening::Other : Opening::Runtime);
+    return IsSignal() || !cell.isDirect ? Code::PlainSuffix(std::move(read), ".read()") : read;
 }
 
 Value Reference::Read() const {
     if (const std::string_view problem = GetProblem(); !problem.empty()) return Refusal(problem);
-    const auto readCell = [this] {
-        Cell cell = GetCell();
-        const Opening opening = ReadOpening(cell);
-        return ReadStored(ReadText(std::move(cell)), storage, opening);
-    };
-    Value whole = parameterValue ? *parameterValue : readCell();
+    Value whole = parameterValue ? *parameterValue : ReadStored(ReadCode(GetCell()), storage);
     return SelectsBits() ? SelectBits(std::move(whole), storage.type, GetBits()) : whole;
 }
 
 Value SelectBits(Value whole, const DataType& type, const BitRange& bits) {
     const bool isDirect = bits.isInside && IsSystemCInteger(whole.form);
     if (bits.isReversed && isDirect && bits.width.most <= 32) {
-        return Atom(Join(Specialized("sc_bv", type.width.Text()), '(', whole.text, ").range(", bits.low.text, ',',
-                         bits.high.text, ").to_uint()"),
-                    Form::Unsigned, Unsigned(bits.width));
+        const Code vector = Code::Call(Specialized("sc_bv", type.width.Text()), {whole.code});
+        return Atom(
+            Code::PlainSuffix(Code::Member(vector, ".range", {bits.low.code, bits.high.code}, ","), ".to_uint()"),
+            Form::Unsigned, Unsigned(bits.width));
     }
     Value result = isDirect ? SelectDirectly(whole, bits) : SelectChecked(std::move(whole), type, bits);
     if (!bits.isReversed) return result;
     result = AsObject(result, Unsigned(bits.width));
-    result.text = Join(Runtime("reversed"), '(', result.text, ')');
-    result.kind = ValueKind::Computed;
-    result.opening = Opening::Runtime;
-    result.castWidth.reset();
+    result.code = Code::RuntimeCall(Runtime("reversed"), {std::move(result.code)});
     result.known.reset();
     return result;
 }

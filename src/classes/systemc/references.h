@@ -61,7 +61,7 @@ public:
     // The text that reads the whole cell, in the C++ type of its storage.
     std::string ReadText() const;
     std::string ReadText(Cell cell) const;
-    Opening ReadOpening(const Cell& cell) const;
+    Code ReadCode(Cell cell) const;
     Value Read() const;
 
     VIR_Declaration* declaration = nullptr;

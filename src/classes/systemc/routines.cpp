@@ -114,7 +114,7 @@ void VIR2SystemC_TaskDeclaration::EmitDefinitions(Output& out, EmitMode, int, Na
 
 std::string CallText(const VIR_FunctionCall& call) {
     const std::string_view problem = CallProblem(call.calledFunction, call.GetActuals(), *call.GetFunc());
-    if (!problem.empty()) return Refusal(problem).text;
+    if (!problem.empty()) return Refusal(problem).Text();
     std::string text = Join(CalleePath(*call.GetFunc()), call.calledFunction->cppName, '(');
     const std::vector<VIR_SignalDeclaration*> formals = call.calledFunction->GetArguments();
     for (std::size_t index = 0; index < formals.size(); ++index) {

@@ -37,10 +37,10 @@ std::string RepeatHead(const VIR_LoopStatement& loop) {
     const Value count = CountOf(*loop.GetCondition());
     if (count.isConstexpr && Fits(count.range, RangeOf(Form::Unsigned))) {
         return Join("for(unsigned ", counter, "=0; ", counter, '<',
-                    count.outermost == VR_NONE_UNARY ? count.text : Enclosed(count), "; ", counter, "++)");
+                    count.Outermost() == VR_NONE_UNARY ? count.Text() : Enclosed(count), "; ", counter, "++)");
     }
     // The body may change what the count was computed from.
-    return Join("for(", count.range.mayBeNegative ? "int64 " : "uint64 ", counter, '=', count.text, "; ", counter,
+    return Join("for(", count.range.mayBeNegative ? "int64 " : "uint64 ", counter, '=', count.Text(), "; ", counter,
                 ">0; ", counter, "--)");
 }
 
@@ -73,7 +73,7 @@ void VIR2SystemC_BlockOfStatement::EmitStatement(Output& out, int indent, NameLi
 }
 
 void VIR2SystemC_ConditionalStatement::EmitStatement(Output& out, int indent, NameList& names) {
-    out.Line(indent, "if( ", TruthOf(*GetCondition()).text, " ) ");
+    out.Line(indent, "if( ", TruthOf(*GetCondition()).Text(), " ) ");
     EmitBraced(out, {GetThenSt()}, indent, names);
     if (!GetElseSt()) return;
     out.Line(indent, "else");
@@ -85,7 +85,7 @@ void VIR2SystemC_LoopStatement::EmitStatement(Output& out, int indent, NameList&
     if (GetLtype() == VR_REPEAT_LOOP) {
         out.Line(indent, RepeatHead(Cast<VIR_LoopStatement>(*this)));
     } else {
-        out.Line(indent, "while(", GetCondition() ? TruthOf(*GetCondition()).text : "1", ')');
+        out.Line(indent, "while(", GetCondition() ? TruthOf(*GetCondition()).Text() : "1", ')');
     }
     EmitBraced(out, {GetSt()}, indent, names);
 }
@@ -93,7 +93,7 @@ void VIR2SystemC_LoopStatement::EmitStatement(Output& out, int indent, NameList&
 void VIR2SystemC_ForLoopStatement::EmitStatement(Output& out, int indent, NameList& names) {
     const std::optional<std::string> first = InlineText(*GetInit(), names);
     const std::optional<std::string> step = InlineText(*GetIter(), names);
-    const std::string condition = TruthOf(*GetCondition()).text;
+    const std::string condition = TruthOf(*GetCondition()).Text();
     if (first && step) {
         out.Line(indent, "for(", *first, "; ", condition, "; ", *step, ") ");
         return EmitBraced(out, {GetSt()}, indent, names);
@@ -104,7 +104,7 @@ void VIR2SystemC_ForLoopStatement::EmitStatement(Output& out, int indent, NameLi
 }
 
 void VIR2SystemC_WaitStatement::EmitStatement(Output& out, int indent, NameList& names) {
-    out.Line(indent, "while(!(", TruthOf(*GetCondition()).text, "))");
+    out.Line(indent, "while(!(", TruthOf(*GetCondition()).Text(), "))");
     out.Line(indent, '{');
     out.Line(indent + 1, "wait(", EventText(*GetCondition()), ");");
     out.Line(indent, '}');

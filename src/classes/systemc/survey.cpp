@@ -108,7 +108,7 @@ private:
             const TypedValue& meaning = parameter->GetMeaning();
             const InstanceContext::Given* given = InstanceContext::Of(*parameter);
             Append(set, given && given->actual ? '=' : ':', meaning.type.width.most, meaning.type.isSigned ? 's' : 'u',
-                   meaning.value.text, ';');
+                   meaning.value.Text(), ';');
         }
         return set;
     }

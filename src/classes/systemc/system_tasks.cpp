@@ -49,21 +49,16 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
                                                                      : Reinterpret(ValueFor(argument, own, own), type);
     }
     if (name == "bitstoreal") {
-        Value real = Atom(
-            Join(Runtime("bits_to_real"), '(', AsScalar(ValueFor(argument, own, Unsigned(64)), Form::UInt64).text, ')'),
-            Form::Real, type);
-        real.opening = Opening::Runtime;
-        return real;
+        const Value bits = AsScalar(ValueFor(argument, own, Unsigned(64)), Form::UInt64);
+        return Atom(Code::RuntimeCall(Runtime("bits_to_real"), {bits.code}), Form::Real, type);
     }
     Value real = OwnValue(argument);
     if (name == "itor" && own.isReal) real = Rounded(real);
     real = AsScalar(AsReal(std::move(real)), Form::Real);
     if (name == "itor") return real;
-    Value result = Atom(name == "rtoi" ? Join("int(", Runtime("truncate"), '(', real.text, "))")
-                                       : Join(Runtime("real_to_bits"), '(', real.text, ')'),
-                        name == "rtoi" ? Form::Int : Form::UInt64, type);
-    result.isConstexpr = name == "rtoi" && real.isConstexpr;
-    if (name != "rtoi") result.opening = Opening::Runtime;
+    if (name != "rtoi") return Atom(Code::RuntimeCall(Runtime("real_to_bits"), {real.code}), Form::UInt64, type);
+    Value result = Atom(Code::Call("int", {Code::RuntimeCall(Runtime("truncate"), {real.code})}), Form::Int, type);
+    result.isConstexpr = real.isConstexpr;
     return result;
 }
 
@@ -75,9 +70,9 @@ void EmitMemoryLoad(Output& out, const VIR_List<VIR_Expression>* arguments, int 
         return out.Add(ErrorLine("$readmemh needs a file name and a memory of one dimension!"));
     }
     out.Indented(indent, Runtime("readmemh"), '(', TextArgument(*arguments->GetFront()), ", ", memory->name, ", ",
-                 memory->shape->dimensions[0].origin.text);
+                 memory->shape->dimensions[0].origin.Text());
     for (std::size_t index = 2; index < arguments->GetSize(); ++index)
-        out.Add(", ", CountOf(*arguments->GetItem(index)).text);
+        out.Add(", ", CountOf(*arguments->GetItem(index)).Text());
     out.Add(");\n");
 }
 
@@ -114,18 +109,15 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
     if (call.IsConversion())
         return OnlyArgument(call) ? Conversion(name, *OnlyArgument(call), type)
                                   : Refusal("Conversion function needs one argument!");
-    const auto ofRuntime = [](Value value) {
-        value.opening = Opening::Runtime;
-        return value;
-    };
-    if (name == "time") return ofRuntime(Atom(Join(Runtime("time"), TimeArguments(call)), Form::UInt64, type));
+    const auto ofRuntime = [](std::string text) { return Code(std::move(text), Opening::Runtime); };
+    if (name == "time") return Atom(ofRuntime(Join(Runtime("time"), TimeArguments(call))), Form::UInt64, type);
     if (name == "stime")
-        return Atom(Join("unsigned(", Runtime("time"), TimeArguments(call), ')'), Form::Unsigned, type);
-    if (name == "realtime") return ofRuntime(Atom(Join(Runtime("realtime"), TimeArguments(call)), Form::Real, type));
+        return Atom(Code::Call("unsigned", {ofRuntime(Join(Runtime("time"), TimeArguments(call)))}), Form::Unsigned,
+                    type);
+    if (name == "realtime") return Atom(ofRuntime(Join(Runtime("realtime"), TimeArguments(call))), Form::Real, type);
     if (name == "random") {
-        return ofRuntime(
-            Atom(Join(Runtime("random"), '(', call.GetSeed() ? Reference(*call.GetSeed()).GetCell().text : "", ')'),
-                 Form::Int, type));
+        if (!call.GetSeed()) return Atom(Code::RuntimeCall(Runtime("random"), {}), Form::Int, type);
+        return Atom(Code::RuntimeCall(Runtime("random"), {Reference(*call.GetSeed()).GetCell().text}), Form::Int, type);
     }
     if (const std::string problem = ProblemOfCallByName(name, call, "function");
         !problem.empty() && !IsRealFunctionOfC(name))

@@ -23,8 +23,8 @@ std::string RoundedDelay(const VIR_Expression& delay, const Value& value, const 
         return Enclosed(value);
     const std::string stepsPerUnit = "1" + std::string(static_cast<std::size_t>(digits), '0') + ".0";
     if (Is<VIR_RealNumber>(&delay)) {
-        const double steps = std::strtod(value.text.c_str(), nullptr) * std::strtod(stepsPerUnit.c_str(), nullptr);
-        if (std::abs(steps - std::round(steps)) < 1e-6) return value.text;
+        const double steps = std::strtod(value.Text().c_str(), nullptr) * std::strtod(stepsPerUnit.c_str(), nullptr);
+        if (std::abs(steps - std::round(steps)) < 1e-6) return value.Text();
     }
     return Join(Runtime("round"), '(', Enclosed(value), '*', stepsPerUnit, ")/", stepsPerUnit);
 }
@@ -56,7 +56,7 @@ std::string EventSignalName(const VIR_Expression& expression) {
     if (!name) return "event_tmp";
     const auto* indexed = As<VIR_IdIndexed>(name);
     return AsName(Join("edg_", name->GetNameText(), "_tmp_",
-                       indexed && IsConstant(*indexed->GetIndx()) ? CountOf(*indexed->GetIndx()).text : ""));
+                       indexed && IsConstant(*indexed->GetIndx()) ? CountOf(*indexed->GetIndx()).Text() : ""));
 }
 
 bool ReadsAutomatic(VIR_Expression& expression) {
@@ -92,7 +92,7 @@ std::string VIR2SystemC_DelayControl::GetCountText(const VIR_Expression& delay) 
     Value value = OwnValue(delay);
     const bool isMultiplied = GetTimeUnitValue1() != 1;
     if (value.form != Form::Real) value = AsCount(std::move(value));
-    std::string text = isMultiplied ? Enclosed(value) : value.text;
+    std::string text = isMultiplied ? Enclosed(value) : value.Text();
     if (value.form == Form::Real && delay.GetEnclosingModule())
         text = RoundedDelay(delay, value, delay.GetEnclosingModule()->GetTimeScale());
     return isMultiplied ? Join(text, '*', GetTimeUnitValue1()) : text;
