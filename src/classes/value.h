@@ -143,6 +143,7 @@ public:
     Code() = default;
     // A text that needs nothing around it.
     Code(std::string text, Opening opening = Opening::Other);  // NOLINT(google-explicit-constructor)
+    Code(const char* text) : Code(std::string(text)) {}        // NOLINT(google-explicit-constructor)
     Code(const Code& other) noexcept : node(other.node) { Hold(); }
     Code(Code&& other) noexcept : node(std::exchange(other.node, nullptr)) {}
     Code& operator=(Code other) noexcept {
@@ -159,6 +160,7 @@ public:
     static Code RuntimeCall(std::string_view function, std::initializer_list<Code> arguments);
     // Of any number of arguments.
     static Code CallOfList(std::string_view function, const std::vector<Code>& arguments);
+    static Code RuntimeCallOfList(std::string_view function, const std::vector<Code>& arguments);
     // `castWidth`: of the unsigned SystemC integer that it casts to.
     static Code Cast(std::string_view type, Code operand, std::optional<Width> castWidth = std::nullopt);
     static Code Infix(OperatorType op, Code left, Code right, std::optional<Integer> addend = std::nullopt);

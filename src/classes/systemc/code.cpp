@@ -150,6 +150,12 @@ Code Code::CallOfList(std::string_view function, const std::vector<Code>& argume
     return call;
 }
 
+Code Code::RuntimeCallOfList(std::string_view function, const std::vector<Code>& arguments) {
+    Code call = CallOfList(function, arguments);
+    call.node->opening = Opening::Runtime;
+    return call;
+}
+
 Code Code::Cast(std::string_view type, Code operand, std::optional<Width> castWidth) {
     Code cast = Take(Kind::Cast, std::string(type), &operand, 1);
     cast.node->castWidth = std::move(castWidth);

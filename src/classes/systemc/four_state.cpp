@@ -39,63 +39,58 @@ std::string QuotedBits(const std::string& bits) {
     return Join(bits.compare(0, 2, "0x") == 0 ? "\"0b" : "\"", bits, '"');
 }
 
-std::string Constructed(const Width& width, const std::string& argument) {
-    return Join(Specialized("sc_lv", width.Text()), '(', argument, ')');
+Code Constructed(const Width& width, Code argument) {
+    return Code::Call(Specialized("sc_lv", width.Text()), {std::move(argument)});
 }
 
 // A four-state value.
 Value Vector(Code code) { return {std::move(code), Form::Bool, {}, true}; }
 
-// A four-state text, as a value whose text opens as given.
-Value Vector(std::string text, Opening opening = Opening::Other) { return Vector(Code(std::move(text), opening)); }
-
 bool IsResized(const Storage& source, const DataType& context) {
     return source.holder != Holder::LogicVector || !AreEqual(source.type.width, context.width);
 }
 
-std::string Resized(const std::string& text, const Storage& source, const DataType& context) {
-    if (!IsResized(source, context)) return text;
+Code Resized(Code vector, const Storage& source, const DataType& context) {
+    if (!IsResized(source, context)) return vector;
     const bool repeatsTopBit = source.type.isSigned && context.isSigned;
-    return Join(Specialized(Runtime("logic"), repeatsTopBit ? context.width.Text() + ", true" : context.width.Text()),
-                '(', text, ')');
+    return Code::RuntimeCall(
+        Specialized(Runtime("logic"), repeatsTopBit ? context.width.Text() + ", true" : context.width.Text()),
+        {std::move(vector)});
 }
 
 Value Resized(Value vector, const Storage& source, const DataType& context) {
-    if (!IsResized(source, context)) return vector;
-    return Vector(Resized(vector.Text(), source, context), Opening::Runtime);
+    return Vector(Resized(std::move(vector.code), source, context));
 }
 
 Value LiteralVector(const VIR_Number& literal, const DataType& context) {
     if (context.width.IsKnown()) return Vector(Constructed(context.width, QuotedBits(BitsIn(literal, context))));
     const std::string bits = literal.GetBits();
     DataType own = literal.GetType();
-    const std::string text = Constructed(own.width, QuotedBits(bits));
+    Code text = Constructed(own.width, QuotedBits(bits));
     own.isSigned = (own.isSigned && context.isSigned) || FillsItsContext(literal, bits);
-    return Resized(Vector(text), {own, Holder::LogicVector}, {context.width, true});
+    return Resized(Vector(std::move(text)), {own, Holder::LogicVector}, {context.width, true});
 }
 
-std::string JoinedVector(const VIR_List<VIR_Expression>& elements);
+Code JoinedVector(const VIR_List<VIR_Expression>& elements);
 
 // The copies of a replication in a concatenation, where a count of 0 leaves none.
-std::string CopiesVector(const VIR_Concatenation& replication) {
+Code CopiesVector(const VIR_Concatenation& replication) {
     const VIR_List<VIR_Expression>& elements = *replication.GetExps();
     const VIR_Expression& first = *elements.GetFront();
-    const std::string copy =
-        elements.GetSize() == 1 ? LogicVector(first, first.GetType()).Text() : JoinedVector(elements);
-    return Join(Specialized(Runtime("copies"), replication.GetCount().Text()), '(', copy, ')');
+    Code copy = elements.GetSize() == 1 ? LogicVector(first, first.GetType()).code : JoinedVector(elements);
+    return Code::RuntimeCall(Specialized(Runtime("copies"), replication.GetCount().Text()), {std::move(copy)});
 }
 
-std::string JoinedVector(const VIR_List<VIR_Expression>& elements) {
-    std::string parts;
+Code JoinedVector(const VIR_List<VIR_Expression>& elements) {
+    std::vector<Code> parts;
     for (const VIR_Expression* element : elements) {
         const DataType own = element->GetType();
         if (own.width.Is(0)) continue;
         const auto* replication = As<VIR_Concatenation>(element);
-        Append(
-            parts, parts.empty() ? "" : ", ",
-            replication && replication->MayBeEmpty() ? CopiesVector(*replication) : LogicVector(*element, own).Text());
+        parts.push_back(replication && replication->MayBeEmpty() ? CopiesVector(*replication)
+                                                                 : LogicVector(*element, own).code);
     }
-    return Join(Runtime("join"), '(', parts, ')');
+    return Code::RuntimeCallOfList(Runtime("join"), parts);
 }
 
 Value ConcatenationVector(const VIR_Concatenation& concatenation, const DataType& type) {
@@ -109,10 +104,10 @@ Value ConcatenationVector(const VIR_Concatenation& concatenation, const DataType
     }
     const bool isOneCopied =
         std::all_of(elements.begin(), elements.end(), [&](const VIR_Expression* element) { return element == first; });
-    if (!isOneCopied && !concatenation.GetReplication()) return Vector(JoinedVector(elements), Opening::Runtime);
-    const std::string copy = isOneCopied ? LogicVector(*first, first->GetType()).Text() : JoinedVector(elements);
-    return Vector(Join(Runtime("fill"), '<', Specialized("sc_lv", type.width.Text()), " >(", copy, ')'),
-                  Opening::Runtime);
+    if (!isOneCopied && !concatenation.GetReplication()) return Vector(JoinedVector(elements));
+    Code copy = isOneCopied ? LogicVector(*first, first->GetType()).code : JoinedVector(elements);
+    return Vector(Code::RuntimeCall(Join(Runtime("fill"), '<', Specialized("sc_lv", type.width.Text()), " >"),
+                                    {std::move(copy)}));
 }
 
 // The text of a four-state name, select or call, and what it is.
@@ -120,15 +115,15 @@ std::pair<Value, Storage> ReadFourStates(const VIR_Expression& expression) {
     if (const auto* call = As<VIR_FunctionCall>(&expression))
         return {Vector(CallText(*call)), call->calledFunction->GetStorage()};
     const Reference reference(Cast<VIR_IdExpression>(expression));
-    if (!reference.GetProblem().empty()) return {Vector(reference.Read().Text()), {}};
+    if (!reference.GetProblem().empty()) return {Vector(reference.Read().code), {}};
     if (!reference.SelectsBits()) {
         const Cell cell = reference.GetCell();
         return {Vector(reference.ReadCode(cell)), reference.storage};
     }
     const BitRange bits = reference.GetBits();
-    std::string text =
-        Join(Specialized(Runtime("select"), bits.width.Text()), '(', reference.ReadText(), ", ", bits.low.Text(), ')');
-    return {Vector(bits.isReversed ? Join(Runtime("reversed"), '(', text, ')') : text, Opening::Runtime),
+    Code select = Code::RuntimeCall(Specialized(Runtime("select"), bits.width.Text()),
+                                    {reference.ReadCode(reference.GetCell()), bits.low.code});
+    return {Vector(bits.isReversed ? Code::RuntimeCall(Runtime("reversed"), {std::move(select)}) : std::move(select)),
             {Unsigned(bits.width), Holder::LogicVector}};
 }
 
@@ -151,7 +146,7 @@ Value VectorOf(const VIR_Expression& expression, const DataType& context) {
     if (evaluation.IsAbandoned()) return Vector(Code());
     if (!HasFourStates(expression)) {
         const Value value = ForEitherSign(context, [&](const DataType& type) { return ValueIn(expression, type); });
-        return Vector(Constructed(context.width, AsObject(value, Unsigned(context.width)).Text()));
+        return Vector(Constructed(context.width, AsObject(value, Unsigned(context.width)).code));
     }
     if (const VIR_Number* literal = LiteralOf(expression)) return LiteralVector(*literal, context);
     if (const auto* choice = As<VIR_TrinaryExpression>(&expression)) {
@@ -247,7 +242,7 @@ std::string LogicText(const Value& value, const Storage& target) {
 }
 
 std::string LogicText(const std::string& text, const Storage& source, const Storage& target) {
-    if (target.holder != Holder::Logic) return Resized(text, source, {target.type.width, true});
+    if (target.holder != Holder::Logic) return Resized(Code(text), source, {target.type.width, true}).Text();
     return source.holder == Holder::Logic ? "(sc_logic)" + text : Join(Runtime("logic_bit"), '(', text, ')');
 }
 

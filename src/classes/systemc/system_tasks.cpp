@@ -36,9 +36,10 @@ std::string ProblemOfCallByName(const std::string& name, const VIR& call, std::s
     return Join("System ", what, " $", name, " has no translation, and C++ or the model has its name!");
 }
 
-std::string TimeArguments(const VIR& node) {
+// The time now, in the units of the module.
+Code TimeCall(std::string_view function, const VIR& node) {
     const TimeScale scale = node.GetEnclosingModule() ? node.GetEnclosingModule()->GetTimeScale() : TimeScale();
-    return Join('(', scale.unitValue, ", ", TimeUnitText(scale.unitCode), ')');
+    return Code::RuntimeCall(function, {std::to_string(scale.unitValue), std::string(TimeUnitText(scale.unitCode))});
 }
 
 Value Conversion(const std::string& name, const VIR_Expression& argument, const DataType& type) {
@@ -109,12 +110,9 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
     if (call.IsConversion())
         return OnlyArgument(call) ? Conversion(name, *OnlyArgument(call), type)
                                   : Refusal("Conversion function needs one argument!");
-    const auto ofRuntime = [](std::string text) { return Code(std::move(text), Opening::Runtime); };
-    if (name == "time") return Atom(ofRuntime(Join(Runtime("time"), TimeArguments(call))), Form::UInt64, type);
-    if (name == "stime")
-        return Atom(Code::Call("unsigned", {ofRuntime(Join(Runtime("time"), TimeArguments(call)))}), Form::Unsigned,
-                    type);
-    if (name == "realtime") return Atom(ofRuntime(Join(Runtime("realtime"), TimeArguments(call))), Form::Real, type);
+    if (name == "time") return Atom(TimeCall(Runtime("time"), call), Form::UInt64, type);
+    if (name == "stime") return Atom(Code::Call("unsigned", {TimeCall(Runtime("time"), call)}), Form::Unsigned, type);
+    if (name == "realtime") return Atom(TimeCall(Runtime("realtime"), call), Form::Real, type);
     if (name == "random") {
         if (!call.GetSeed()) return Atom(Code::RuntimeCall(Runtime("random"), {}), Form::Int, type);
         return Atom(Code::RuntimeCall(Runtime("random"), {Reference(*call.GetSeed()).GetCell().text}), Form::Int, type);
@@ -122,7 +120,7 @@ Value SystemFunctionValue(const VIR_FunctionCall& call) {
     if (const std::string problem = ProblemOfCallByName(name, call, "function");
         !problem.empty() && !IsRealFunctionOfC(name))
         return Refusal(problem);
-    return Atom(Join(name, '(', PlainArguments(call.GetActuals()), ')'), type.isReal ? Form::Real : Form::Int, type);
+    return Atom(Code::Call(name, {PlainArguments(call.GetActuals())}), type.isReal ? Form::Real : Form::Int, type);
 }
 
 std::string PlainArguments(const VIR_List<VIR_Expression>* arguments) {
