@@ -331,8 +331,8 @@ std::string Reference::ReadText(Cell cell) const { return ReadCode(std::move(cel
 
 Code Reference::ReadCode(Cell cell) const {
     if (ReadsNow()) return Code::RuntimeCall(Runtime("now"), {std::move(cell.text)});
-    Code read(std::move(cell.text), cell.isDirect ? Opening::Other : Opening::Runtime);
-    return IsSignal() || !cell.isDirect ? Code::PlainSuffix(std::move(read), ".read()") : read;
+    if (IsSignal() || !cell.isDirect) cell.text += ".read()";
+    return {std::move(cell.text), cell.isDirect ? Opening::Other : Opening::Runtime};
 }
 
 Value Reference::Read() const {
