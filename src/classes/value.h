@@ -215,7 +215,6 @@ private:
     void Hold() const;
     void Drop() noexcept;
     const Code& Operand(std::size_t index) const;
-    std::size_t OperandCount() const;
     bool EnclosesLeft() const;
     bool EnclosesOperand() const;
 

@@ -1,6 +1,5 @@
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <new>
 
 #include "classes/value.h"
@@ -17,7 +16,7 @@ struct Code::Node {
     bool hasAddend = false;            // of an infix
     bool isPlain = false;              // of a prefix or a suffix without parentheses
     std::string text;                  // the spelling, function, type, prefix or suffix
-    std::string_view comma;            // between the arguments of a call
+    std::string_view comma;            // between the arguments of a call: a literal
     std::optional<Width> castWidth;
     Integer number = 0;  // of a literal, or the addend of an infix
 
@@ -114,8 +113,6 @@ void Code::Drop() noexcept {
 }
 
 const Code& Code::Operand(std::size_t index) const { return node->Operands()[index]; }
-
-std::size_t Code::OperandCount() const { return node ? node->count : 0; }
 
 Code::Code(std::string text, Opening opening) : Code(Make(Kind::Text, std::move(text), nullptr, 0)) {
     node->opening = opening;
