@@ -119,8 +119,9 @@ struct Addend {
 };
 
 // The C++ expression that computes a value, as a tree of what it is made of. One printer spells it, and it alone
-// decides the parentheses and the casts: no piece holds a text that was printed from another. Pieces are shared
-// between values, and never change once made.
+// decides the parentheses and the casts; what the generator asks of a text, it asks of the tree. A leaf is a name,
+// a number, a member read, or the call of a task or function, whose arguments are written as the routine takes
+// them. Pieces are shared between values, and never change once made.
 class Code {
 public:
     enum class Kind : std::uint8_t {
@@ -221,8 +222,8 @@ private:
     Node* node = nullptr;
 };
 
-// C++ text for a Verilog value of some type. The text agrees with the value in all the bits of that type and may
-// hold anything above them. Most operators need no more, so a conversion is written only where one does.
+// The C++ for a Verilog value of some type. It agrees with the value in all the bits of that type and may hold
+// anything above them. Most operators need no more, so a conversion is written only where one does.
 struct Value {
     std::string Text() const { return code.Text(); }
     OperatorType Outermost() const { return code.Outermost(); }
