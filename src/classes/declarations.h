@@ -70,6 +70,11 @@ public:
     // The copy in which processes write its parts, once it is named.
     const std::string* copyName = nullptr;
     Usage usage;
+    // Where the data flow that last met the variable keeps what it knows of it.
+    struct FlowSlot {
+        std::uint32_t flow = 0;
+        std::uint32_t index = 0;
+    } flowSlot;
     bool markFlag = false;
     bool isFourState = false;
     bool isStringValued = false;

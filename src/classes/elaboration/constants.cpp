@@ -4,6 +4,13 @@
 namespace yelt {
 namespace {
 
+bool IsWhiteSpace(char character) { return character == ' ' || character == '\t' || character == '\n'; }
+
+// Few numbers have any, and only those are trimmed.
+bool HasWhiteSpace(const std::string& text) { return std::any_of(text.begin(), text.end(), IsWhiteSpace); }
+
+bool HasWhiteSpace(const std::optional<std::string>& text) { return text && HasWhiteSpace(*text); }
+
 // The first run of characters that are not white space.
 std::string Trimmed(const std::string& text) {
     constexpr const char* whiteSpace = " \t\n";
@@ -26,13 +33,13 @@ void VIRCodeGen_Expression::Elaborate() {
 
 void VIRCodeGen_Number::Elaborate() {
     SetIsConst(true);
-    SetDigits(Trimmed(GetDigits()));
-    if (GetSize()) SetSize(Trimmed(*GetSize()));
+    if (HasWhiteSpace(GetDigits())) SetDigits(Trimmed(GetDigits()));
+    if (HasWhiteSpace(GetSize())) SetSize(Trimmed(*GetSize()));
 }
 
 void VIRCodeGen_RealNumber::Elaborate() {
-    if (GetDecision()) SetDecision(Trimmed(*GetDecision()));
-    if (GetExps()) SetExps(Trimmed(*GetExps()));
+    if (HasWhiteSpace(GetDecision())) SetDecision(Trimmed(*GetDecision()));
+    if (HasWhiteSpace(GetExps())) SetExps(Trimmed(*GetExps()));
     VIRCodeGen_Number::Elaborate();
 }
 

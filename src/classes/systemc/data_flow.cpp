@@ -71,26 +71,38 @@ void MarkFourStateTarget(VIR_Expression& target, const VIR_Expression& value) {
     });
 }
 
-DataFlow::History DataFlow::HistoryOf(VIR_Declaration* variable) const {
-    const auto found = histories.find(variable);
-    return found == histories.end() ? History() : found->second;
+DataFlow::~DataFlow() {
+    for (auto slot = displaced.rbegin(); slot != displaced.rend(); ++slot) slot->first->flowSlot = slot->second;
+}
+
+DataFlow::History DataFlow::HistoryOf(const VIR_Declaration* variable) const {
+    return variable && variable->flowSlot.flow == id ? histories[variable->flowSlot.index].second : History();
+}
+
+DataFlow::History& DataFlow::Entry(VIR_Declaration* variable) {
+    VIR_Declaration::FlowSlot& slot = variable->flowSlot;
+    if (slot.flow != id) {
+        if (slot.flow != 0) displaced.emplace_back(variable, slot);
+        slot = {id, static_cast<std::uint32_t>(histories.size())};
+        histories.emplace_back(variable, History());
+    }
+    return histories[slot.index].second;
 }
 
 void DataFlow::Set(VIR_Declaration* variable, History history) {
-    undoLog.emplace_back(variable, std::exchange(histories[variable], history));
+    undoLog.emplace_back(variable, std::exchange(Entry(variable), history));
 }
 
 void DataFlow::EndPath(Fork& fork) {
-    const std::size_t first = fork.outcomes.size();
+    const auto path = static_cast<std::ptrdiff_t>(outcomes.size());
     for (std::size_t index = fork.logSize; index < undoLog.size(); ++index)
-        fork.outcomes.emplace_back(undoLog[index].first, histories[undoLog[index].first]);
-    const auto path = fork.outcomes.begin() + static_cast<std::ptrdiff_t>(first);
-    std::sort(path, fork.outcomes.end(),
+        outcomes.emplace_back(undoLog[index].first, Entry(undoLog[index].first));
+    std::sort(outcomes.begin() + path, outcomes.end(),
               [](const Change& one, const Change& other) { return std::less<>()(one.first, other.first); });
-    fork.outcomes.erase(std::unique(path, fork.outcomes.end(),
-                                    [](const Change& one, const Change& other) { return one.first == other.first; }),
-                        fork.outcomes.end());
-    for (; undoLog.size() > fork.logSize; undoLog.pop_back()) histories[undoLog.back().first] = undoLog.back().second;
+    outcomes.erase(std::unique(outcomes.begin() + path, outcomes.end(),
+                               [](const Change& one, const Change& other) { return one.first == other.first; }),
+                   outcomes.end());
+    for (; undoLog.size() > fork.logSize; undoLog.pop_back()) Entry(undoLog.back().first) = undoLog.back().second;
     fork.waitAfter = fork.pathCount++ == 0 ? lastWait : std::min(fork.waitAfter, lastWait);
     lastWait = fork.waitBefore;
 }
@@ -100,15 +112,17 @@ void DataFlow::CloseFork(Fork& fork) {
         return History{std::max(one.blockingAt, other.blockingAt), std::max(one.nonblockingAt, other.nonblockingAt),
                        std::min(one.assignedAt, other.assignedAt)};
     };
-    std::sort(fork.outcomes.begin(), fork.outcomes.end(),
+    const auto first = outcomes.begin() + static_cast<std::ptrdiff_t>(fork.firstOutcome);
+    std::sort(first, outcomes.end(),
               [](const Change& one, const Change& other) { return std::less<>()(one.first, other.first); });
-    for (auto outcome = fork.outcomes.begin(); outcome != fork.outcomes.end();) {
+    for (auto outcome = first; outcome != outcomes.end();) {
         auto [variable, history] = *outcome;
         std::size_t paths = 0;
-        for (; outcome != fork.outcomes.end() && outcome->first == variable; ++outcome, ++paths)
+        for (; outcome != outcomes.end() && outcome->first == variable; ++outcome, ++paths)
             history = merge(history, outcome->second);
         Set(variable, paths < fork.pathCount ? merge(history, HistoryOf(variable)) : history);
     }
+    outcomes.resize(fork.firstOutcome);
     lastWait = fork.waitAfter;
 }
 
@@ -126,6 +140,9 @@ void DataFlow::CheckHazard(Access access) {
 void DataFlow::Record(Access access, VIR* origin, bool isWhole) {
     CheckHazard(access);
     History history = HistoryOf(access.variable);
+    // A process takes a few steps at least, and the first allocation makes room for them.
+    constexpr std::size_t fewSteps = 16;
+    if (steps.capacity() == 0) steps.reserve(fewSteps);
     steps.push_back({access, origin, lastWait, history.assignedAt, isWhole});
     if (access.kind == Access::Read && history.assignedAt == 0) access.variable->usage.keepsValue = true;
     if (!access.IsWrite()) return;
@@ -387,7 +404,7 @@ void DataFlow::WalkTimingControl(VIR_ProceduralTimingControl& control) {
     const bool isWildcard = event && event->GetIsWildcard();
     // A wildcard learns what it waits for only from its statement, which may write it again: keep what came before.
     const int waitBefore = lastWait;
-    const auto historiesBefore = isWildcard ? histories : decltype(histories)();
+    const std::vector<Change> historiesBefore = isWildcard ? histories : std::vector<Change>();
     Pause(control.GetDcontrol(), event);
     effects.hasDelay |= control.GetDcontrol() && translatorOptions.keepDelays;
     const std::size_t firstStep = steps.size();
@@ -395,9 +412,12 @@ void DataFlow::WalkTimingControl(VIR_ProceduralTimingControl& control) {
     Walk(control.GetSt());
     CollectImplicitReads(event, firstStep, since);
     if (!isWildcard) return;
+    // The histories that were there before keep their places.
     for (const VIR_EventControl::ImplicitRead& read : event->implicitReads) {
-        const auto found = historiesBefore.find(DeclarationOf(*read.name));
-        event->followsOwnWrite |= found != historiesBefore.end() && found->second.blockingAt > waitBefore;
+        const VIR_Declaration* variable = DeclarationOf(*read.name);
+        const bool wasMet =
+            variable && variable->flowSlot.flow == id && variable->flowSlot.index < historiesBefore.size();
+        event->followsOwnWrite |= wasMet && historiesBefore[variable->flowSlot.index].second.blockingAt > waitBefore;
     }
 }
 

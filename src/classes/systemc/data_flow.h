@@ -1,7 +1,7 @@
 // Follows the statements of a process or a routine in order, to find which writes a read can see and what waits.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "classes/nodes.h"
@@ -11,7 +11,11 @@ namespace yelt {
 class DataFlow {
 public:
     // `routine` is the task or function that the statements stand in, if any.
-    DataFlow(VIR_ModuleDeclaration& module, VIR_TaskDeclaration* routine) : module(module), routine(routine) {}
+    DataFlow(VIR_ModuleDeclaration& module, VIR_TaskDeclaration* routine)
+        : module(module), routine(routine), id(++lastId) {}
+    DataFlow(const DataFlow&) = delete;
+    DataFlow& operator=(const DataFlow&) = delete;
+    ~DataFlow();
 
     void Walk(VIR_Statement* statement);
     // The statement of an always block, which runs again when it ends.
@@ -46,20 +50,22 @@ private:
 
     using Change = std::pair<VIR_Declaration*, History>;
 
-    // Paths of which exactly one is taken.
+    // Paths of which exactly one is taken. What each path left behind lies in `outcomes` from `firstOutcome` on.
     struct Fork {
         std::size_t logSize;
+        std::size_t firstOutcome;
         int waitBefore;
         int waitAfter = 0;
         std::size_t pathCount = 0;
-        std::vector<Change> outcomes{};
     };
 
-    Fork OpenFork() const { return {undoLog.size(), lastWait}; }
+    Fork OpenFork() const { return {undoLog.size(), outcomes.size(), lastWait}; }
     void EndPath(Fork& fork);
     void CloseFork(Fork& fork);
     void Set(VIR_Declaration* variable, History history);
-    History HistoryOf(VIR_Declaration* variable) const;
+    History HistoryOf(const VIR_Declaration* variable) const;
+    // The history of a variable that this flow has met, and else a new one.
+    History& Entry(VIR_Declaration* variable);
 
     void CheckHazard(Access access);
     void Record(Access access, VIR* origin, bool isWhole = false);
@@ -87,14 +93,20 @@ private:
     VIR_TaskDeclaration* routine;
     Effects effects;
     std::vector<Step> steps;
-    std::unordered_map<VIR_Declaration*, History> histories;
+    // In the order in which the variables were first written. Each finds its own through its flow slot, which this
+    // flow takes over from any flow that it runs inside, and gives back at its end.
+    std::vector<Change> histories;
+    std::vector<std::pair<VIR_Declaration*, VIR_Declaration::FlowSlot>> displaced;
     std::vector<Change> undoLog;
+    std::vector<Change> outcomes;  // of the open forks, each after those of the forks around it
     std::vector<VIR_BlockOfStatement*> openBlocks;
     VIR_TaskEnable* latestStatement = nullptr;  // if it is a system task outside any loop
     int clock = 0;
     int lastWait = 0;
     int loopDepth = 0;
     int exits = 0;  // the disable and $finish statements so far
+    std::uint32_t id;
+    static inline std::uint32_t lastId = 0;
 };
 
 // Works out the effects of a task or function, unless that has been done.

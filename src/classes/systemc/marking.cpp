@@ -240,20 +240,27 @@ void MarkFeedback(VIR_ModuleDeclaration& module) {
         if (assignment && assignment->GetLval()->GetKind() == NodeKind::IdExpression)
             valueOf.emplace(DeclarationOf(*assignment->GetLval()), assignment->GetExp());
     }
+    // Only a name of another such net can close a loop.
+    struct Input {
+        const VIR_Declaration* net;
+        VIR_IdExpression* name;
+        VIR_Declaration* input;
+    };
+    std::vector<Input> names;
     std::unordered_map<const VIR_Declaration*, std::vector<const VIR_Declaration*>> inputsOf;
     for (const auto& [net, value] : valueOf) {
         ForEachReference(*value, [&, net = net](VIR_IdExpression& name) {
-            if (valueOf.count(DeclarationOf(name)) != 0) inputsOf[net].push_back(DeclarationOf(name));
+            VIR_Declaration* input = DeclarationOf(name);
+            if (valueOf.count(input) == 0) return;
+            inputsOf[net].push_back(input);
+            names.push_back({net, &name, input});
         });
     }
-    for (const auto& [net, value] : valueOf) {
-        ForEachReference(*value, [&, net = net](VIR_IdExpression& name) {
-            VIR_Declaration* input = DeclarationOf(name);
-            const auto inputs = inputsOf.find(input);
-            if (!input || input == net || input->isFourState || inputs == inputsOf.end()) return;
-            if (std::find(inputs->second.begin(), inputs->second.end(), net) != inputs->second.end())
-                name.seesBlockingWrites = input->usage.isReadAtOnce = true;
-        });
+    for (const auto& [net, name, input] : names) {
+        const auto inputs = inputsOf.find(input);
+        if (!input || input == net || input->isFourState || inputs == inputsOf.end()) continue;
+        if (std::find(inputs->second.begin(), inputs->second.end(), net) != inputs->second.end())
+            name->seesBlockingWrites = input->usage.isReadAtOnce = true;
     }
 }
 

@@ -2,7 +2,6 @@
 #include "classes/systemc/processes.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "classes/systemc/assignment.h"
 #include "classes/systemc/data_flow.h"
@@ -91,16 +90,33 @@ struct Coverage {
     bool listsAny = false;
 };
 
+// The variables of the steps that pass the test, in an order that can be searched.
+template <class Test>
+std::vector<const VIR_Declaration*> VariablesOf(const Steps& steps, const Test& test) {
+    std::vector<const VIR_Declaration*> variables;
+    variables.reserve(steps.size());
+    for (const DataFlow::Step& step : steps) {
+        if (test(step)) variables.push_back(step.access.variable);
+    }
+    std::sort(variables.begin(), variables.end(), std::less<>());
+    return variables;
+}
+
+bool Contains(const std::vector<const VIR_Declaration*>& variables, const VIR_Declaration* variable) {
+    return std::binary_search(variables.begin(), variables.end(), variable, std::less<>());
+}
+
 Coverage CoverageOf(const VIR_EventControl& event, const Steps& steps) {
     if (event.GetIsWildcard()) return {true, true};
-    std::unordered_set<const VIR_Declaration*> listed;
+    std::vector<const VIR_Declaration*> listed;
     ForEachEvent(event, [&](const VIR_EventControl& one) {
-        ForEachReference(*one.GetEvExp(), [&](VIR_IdExpression& name) { listed.insert(DeclarationOf(name)); });
+        ForEachReference(*one.GetEvExp(), [&](VIR_IdExpression& name) { listed.push_back(DeclarationOf(name)); });
     });
+    std::sort(listed.begin(), listed.end(), std::less<>());
     Coverage coverage;
     for (const DataFlow::Step& step : steps) {
         if (step.access.kind != Access::Read) continue;
-        const bool isListed = listed.count(step.access.variable) != 0;
+        const bool isListed = Contains(listed, step.access.variable);
         coverage.listsAll = coverage.listsAll && (isListed || step.assignedAt != 0);
         coverage.listsAny = coverage.listsAny || isListed;
     }
@@ -109,24 +125,21 @@ Coverage CoverageOf(const VIR_EventControl& event, const Steps& steps) {
 
 // Two processes that both update a variable in one delta cycle must see each other's writes.
 void NoteUpdates(const Steps& steps) {
-    std::unordered_set<const VIR_Declaration*> written;
+    const auto written =
+        VariablesOf(steps, [](const DataFlow::Step& step) { return step.access.kind == Access::Blocking; });
+    if (written.empty()) return;
     for (const DataFlow::Step& step : steps) {
-        if (step.access.kind == Access::Blocking) written.insert(step.access.variable);
-    }
-    for (const DataFlow::Step& step : steps) {
-        if (step.access.kind == Access::Read && written.count(step.access.variable) != 0)
+        if (step.access.kind == Access::Read && Contains(written, step.access.variable))
             step.access.variable->usage.isReadByWriter = true;
     }
 }
 
 // Whether it assigns a variable whose old value it reads.
 bool Accumulates(const Steps& steps) {
-    std::unordered_map<const VIR_Declaration*, bool> isAssigned;
-    for (const DataFlow::Step& step : steps) {
-        if (step.access.IsWrite() && step.isWhole) isAssigned[step.access.variable] = true;
-    }
-    return std::any_of(steps.begin(), steps.end(), [&](const DataFlow::Step& step) {
-        return step.access.kind == Access::Read && step.assignedAt == 0 && isAssigned.count(step.access.variable) != 0;
+    const auto assigned =
+        VariablesOf(steps, [](const DataFlow::Step& step) { return step.access.IsWrite() && step.isWhole; });
+    return !assigned.empty() && std::any_of(steps.begin(), steps.end(), [&](const DataFlow::Step& step) {
+        return step.access.kind == Access::Read && step.assignedAt == 0 && Contains(assigned, step.access.variable);
     });
 }
 
