@@ -47,6 +47,13 @@ private:
     std::set<std::pair<const VIR_Declaration*, Access::Kind>> seen;
 };
 
+// A flow takes a few steps at least, and the first allocation of each list makes room for them.
+template <class Item>
+void MakeRoom(std::vector<Item>& items) {
+    constexpr std::size_t fewItems = 16;
+    if (items.capacity() == 0) items.reserve(fewItems);
+}
+
 }  // namespace
 
 const Effects& Summarize(VIR_TaskDeclaration& routine) {
@@ -84,24 +91,30 @@ DataFlow::History& DataFlow::Entry(VIR_Declaration* variable) {
     if (slot.flow != id) {
         if (slot.flow != 0) displaced.emplace_back(variable, slot);
         slot = {id, static_cast<std::uint32_t>(histories.size())};
+        MakeRoom(histories);
         histories.emplace_back(variable, History());
     }
     return histories[slot.index].second;
 }
 
 void DataFlow::Set(VIR_Declaration* variable, History history) {
+    MakeRoom(undoLog);
     undoLog.emplace_back(variable, std::exchange(Entry(variable), history));
 }
 
 void DataFlow::EndPath(Fork& fork) {
     const auto path = static_cast<std::ptrdiff_t>(outcomes.size());
+    MakeRoom(outcomes);
     for (std::size_t index = fork.logSize; index < undoLog.size(); ++index)
         outcomes.emplace_back(undoLog[index].first, Entry(undoLog[index].first));
-    std::sort(outcomes.begin() + path, outcomes.end(),
-              [](const Change& one, const Change& other) { return std::less<>()(one.first, other.first); });
-    outcomes.erase(std::unique(outcomes.begin() + path, outcomes.end(),
-                               [](const Change& one, const Change& other) { return one.first == other.first; }),
-                   outcomes.end());
+    // Most paths are one assignment.
+    if (undoLog.size() - fork.logSize > 1) {
+        std::sort(outcomes.begin() + path, outcomes.end(),
+                  [](const Change& one, const Change& other) { return std::less<>()(one.first, other.first); });
+        outcomes.erase(std::unique(outcomes.begin() + path, outcomes.end(),
+                                   [](const Change& one, const Change& other) { return one.first == other.first; }),
+                       outcomes.end());
+    }
     for (; undoLog.size() > fork.logSize; undoLog.pop_back()) Entry(undoLog.back().first) = undoLog.back().second;
     fork.waitAfter = fork.pathCount++ == 0 ? lastWait : std::min(fork.waitAfter, lastWait);
     lastWait = fork.waitBefore;
@@ -140,9 +153,7 @@ void DataFlow::CheckHazard(Access access) {
 void DataFlow::Record(Access access, VIR* origin, bool isWhole) {
     CheckHazard(access);
     History history = HistoryOf(access.variable);
-    // A process takes a few steps at least, and the first allocation makes room for them.
-    constexpr std::size_t fewSteps = 16;
-    if (steps.capacity() == 0) steps.reserve(fewSteps);
+    MakeRoom(steps);
     steps.push_back({access, origin, lastWait, history.assignedAt, isWhole});
     if (access.kind == Access::Read && history.assignedAt == 0) access.variable->usage.keepsValue = true;
     if (!access.IsWrite()) return;
@@ -152,7 +163,7 @@ void DataFlow::Record(Access access, VIR* origin, bool isWhole) {
 }
 
 void DataFlow::Read(VIR_Expression* expression) {
-    if (!expression) return;
+    if (!expression || Is<VIR_Number>(expression)) return;
     ForEachOperand(*expression, [&](VIR_Expression& operand) { Read(&operand); });
     MarkNetComparedWithZ(*expression);
     if (auto* call = As<VIR_FunctionCall>(expression)) {
@@ -255,8 +266,7 @@ void DataFlow::AwaitOne(VIR_EventControl& event) {
     if (!std::exchange(event.isListed, true)) module.eventControls.push_back(&event);
     module.design->hasEdgeEvents |= Is<VIR_EdgeEventControl>(&event);
     if (!event.GetEvExp()) return;
-    MarkSignals(*event.GetEvExp());
-    WalkCalls(*event.GetEvExp());
+    MarkAndWalkCalls(*event.GetEvExp());
     const bool isEarly = routine && lastWait == 0 && translatorOptions.keepDelays;
     ForEachReference(*event.GetEvExp(), [&](VIR_IdExpression& name) {
         VIR_Declaration* variable = DeclarationOf(name);
@@ -532,6 +542,25 @@ void DataFlow::WalkRoutine() {
 
 void DataFlow::WalkCalls(VIR_Expression& expression) {
     ForEachOperand(expression, [&](VIR_Expression& operand) { WalkCalls(operand); });
+    Follow(expression);
+}
+
+// A call sees every signal of the expression marked, as it would after a walk of its own that marks them.
+void DataFlow::MarkAndWalkCalls(VIR_Expression& expression) {
+    const std::size_t first = gathered.size();
+    Gather(expression);
+    for (std::size_t index = first; index < gathered.size(); ++index) Follow(*gathered[index]);
+    gathered.resize(first);
+}
+
+void DataFlow::Gather(VIR_Expression& expression) {
+    if (Is<VIR_Number>(&expression)) return;
+    if (Is<VIR_IdExpression>(&expression)) MarkSignal(DeclarationOf(expression));
+    ForEachOperand(expression, [&](VIR_Expression& operand) { Gather(operand); });
+    gathered.push_back(&expression);
+}
+
+void DataFlow::Follow(VIR_Expression& expression) {
     MarkNetComparedWithZ(expression);
     if (auto* call = As<VIR_FunctionCall>(&expression); call && call->calledFunction)
         Call(*call->calledFunction, *call);

@@ -23,6 +23,8 @@ public:
     void WalkRoutine();
     // Notes the calls in an expression that stands outside any process.
     void WalkCalls(VIR_Expression& expression);
+    // Marks the signals that such an expression reads, and then notes its calls, in one walk over it.
+    void MarkAndWalkCalls(VIR_Expression& expression);
 
     Effects Finish();
 
@@ -80,6 +82,10 @@ private:
     void Loop(VIR_Expression* condition, VIR_Statement* body, VIR_Statement* step, bool mayBeSkipped);
     void CollectImplicitReads(VIR_EventControl* event, std::size_t firstStep, int since);
 
+    void Gather(VIR_Expression& expression);
+    // What WalkCalls does at one node, after its operands.
+    void Follow(VIR_Expression& expression);
+
     void WalkAssignment(VIR_Assignment& assignment);
     void WalkBlock(VIR_BlockOfStatement& block);
     void WalkCase(VIR_CaseStatement& selection);
@@ -107,6 +113,9 @@ private:
     int exits = 0;  // the disable and $finish statements so far
     std::uint32_t id;
     static inline std::uint32_t lastId = 0;
+    // The nodes of the expressions that are being walked, each after its operands. The flows of the routines that
+    // they call take their turn at the end, and leave it as they found it.
+    static inline std::vector<VIR_Expression*> gathered;
 };
 
 // Works out the effects of a task or function, unless that has been done.

@@ -398,9 +398,8 @@ void NoteNetWriter(VIR_Expression& target, const VIR& writer) {
 void MarkContinuousReads(VIR_Expression& expression, VIR_ModuleDeclaration& module) {
     // The most common cases by far, in a netlist and at the selects of a bus, mark nothing.
     if (IsOperatorOnNetSelects(expression)) return;
-    MarkSignals(expression);
     DataFlow flow(module, nullptr);
-    flow.WalkCalls(expression);
+    flow.MarkAndWalkCalls(expression);
     for (const DataFlow::Step& step : flow.GetSteps()) {
         if (step.access.IsWrite()) step.access.variable->usage.writers.Note(&expression);
     }
