@@ -1,5 +1,7 @@
 #include "classes/value.h"
 
+#include "support/output.h"
+
 #include <gtest/gtest.h>
 
 namespace yelt {
@@ -75,6 +77,27 @@ TEST(Code, ASumWithALiteralKnowsItsLeftOperand) {
     EXPECT_EQ(addend->outermost, VR_NONE_UNARY);
     EXPECT_EQ(addend->amount, -1);
     EXPECT_FALSE(Sum(a, one).GetAddend()) << "only where the literal was noted";
+}
+
+TEST(Code, AValueMarksTheFileThatItIsWrittenInto) {
+    Code kept;
+    {
+        // Made while another file is written, and kept.
+        RuntimeUse other;
+        kept = Sum(Code::RuntimeCall("yelt::f", {a}), b);
+        other.Forget();
+    }
+    {
+        RuntimeUse looked;
+        EXPECT_FALSE(Code::Group(kept) == kept);
+        EXPECT_FALSE(looked.IsNamed()) << "a comparison writes nothing";
+    }
+    RuntimeUse file;
+    std::string text;
+    Sum(a, b).Print(text);
+    EXPECT_FALSE(file.IsNamed());
+    Code::Infix(VR_MUL_BINARY, c, kept).Print(text);
+    EXPECT_TRUE(file.IsNamed());
 }
 
 }  // namespace

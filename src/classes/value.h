@@ -198,6 +198,10 @@ public:
     // The decimal number as an unsigned int, as `12u`.
     Code AsUnsigned() const;
 
+    // Whether it holds a call or a name of the runtime, which the file that it is written into includes.
+    bool NamesRuntime() const;
+
+    // Spells it, and marks the file that it is written into if it names the runtime.
     void Print(std::string& text) const;
     // In parentheses unless a member function can be called on it.
     void PrintEnclosed(std::string& text) const;
@@ -218,6 +222,8 @@ private:
     const Code& Operand(std::size_t index) const;
     bool EnclosesLeft() const;
     bool EnclosesOperand() const;
+    void Spell(std::string& text) const;
+    void SpellEnclosed(std::string& text) const;
 
     Node* node = nullptr;
 };

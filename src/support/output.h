@@ -11,9 +11,9 @@
 namespace yelt {
 
 // Whether the text made while it is the innermost one names the runtime, whose header a file that holds such a text
-// must include. The runtime's names are spelled only by Runtime, which marks it. At its end it passes the mark to
-// the one around it, unless the text is thrown away: a file includes the header for what it holds, not for what
-// was tried.
+// must include. The runtime's names are spelled only by Runtime, which marks it, and a value that holds one marks it
+// again where it is written, as it may have been made for another file. At its end it passes the mark to the one
+// around it, unless the text is thrown away: a file includes the header for what it holds, not for what was tried.
 class RuntimeUse {
 public:
     RuntimeUse() : outer(innermost) { innermost = this; }

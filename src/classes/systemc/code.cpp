@@ -3,6 +3,7 @@
 #include <new>
 
 #include "classes/value.h"
+#include "support/output.h"
 
 namespace yelt {
 
@@ -15,6 +16,7 @@ struct Code::Node {
     bool isPrefixed = false;           // of a literal
     bool hasAddend = false;            // of an infix
     bool isPlain = false;              // of a prefix or a suffix without parentheses
+    bool namesRuntime = false;         // the node or one of its operands
     std::string text;                  // the spelling, function, type, prefix or suffix
     std::string_view comma;            // between the arguments of a call: a literal
     std::optional<Width> castWidth;
@@ -90,15 +92,23 @@ Code::Node* Code::Allocate(Kind kind, std::string text, std::size_t count) {
 
 Code Code::Make(Kind kind, std::string text, const Code* operands, std::size_t count) {
     Node* node = Allocate(kind, std::move(text), count);
-    for (std::size_t index = 0; index < count; ++index) new (node->Operands() + index) Code(operands[index]);
+    for (std::size_t index = 0; index < count; ++index) {
+        new (node->Operands() + index) Code(operands[index]);
+        node->namesRuntime = node->namesRuntime || operands[index].NamesRuntime();
+    }
     return Code(node);
 }
 
 Code Code::Take(Kind kind, std::string text, Code* operands, std::size_t count) {
     Node* node = Allocate(kind, std::move(text), count);
-    for (std::size_t index = 0; index < count; ++index) new (node->Operands() + index) Code(std::move(operands[index]));
+    for (std::size_t index = 0; index < count; ++index) {
+        node->namesRuntime = node->namesRuntime || operands[index].NamesRuntime();
+        new (node->Operands() + index) Code(std::move(operands[index]));
+    }
     return Code(node);
 }
+
+bool Code::NamesRuntime() const { return node && node->namesRuntime; }
 
 void Code::Hold() const {
     if (node) ++node->references;
@@ -116,6 +126,7 @@ const Code& Code::Operand(std::size_t index) const { return node->Operands()[ind
 
 Code::Code(std::string text, Opening opening) : Code(Make(Kind::Text, std::move(text), nullptr, 0)) {
     node->opening = opening;
+    node->namesRuntime = opening == Opening::Runtime;
 }
 
 Code Code::Literal(std::string spelling, Integer number) {
@@ -138,6 +149,7 @@ Code Code::Call(std::string_view function, std::initializer_list<Code> arguments
 Code Code::RuntimeCall(std::string_view function, std::initializer_list<Code> arguments) {
     Code call = Call(function, arguments);
     call.node->opening = Opening::Runtime;
+    call.node->namesRuntime = true;
     return call;
 }
 
@@ -150,6 +162,7 @@ Code Code::CallOfList(std::string_view function, const std::vector<Code>& argume
 Code Code::RuntimeCallOfList(std::string_view function, const std::vector<Code>& arguments) {
     Code call = CallOfList(function, arguments);
     call.node->opening = Opening::Runtime;
+    call.node->namesRuntime = true;
     return call;
 }
 
@@ -198,9 +211,12 @@ Code Code::Index(Code operand, Code index) {
 Code Code::Member(Code object, std::string_view function, std::initializer_list<Code> arguments,
                   std::string_view comma) {
     Node* node = Allocate(Kind::Member, std::string(function), 1 + arguments.size());
+    node->namesRuntime = object.NamesRuntime();
     new (node->Operands()) Code(std::move(object));
-    for (std::size_t index = 0; index < arguments.size(); ++index)
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
         new (node->Operands() + 1 + index) Code(arguments.begin()[index]);
+        node->namesRuntime = node->namesRuntime || arguments.begin()[index].NamesRuntime();
+    }
     node->comma = comma;
     return Code(node);
 }
@@ -322,7 +338,11 @@ bool Code::IsDeclarator() const {
     switch (GetKind()) {
         case Kind::Text:
         case Kind::Name: return node && IsDeclaratorText(node->text);
-        case Kind::Index: return IsDeclaratorText(Text());
+        case Kind::Index: {
+            std::string text;
+            Spell(text);
+            return IsDeclaratorText(text);
+        }
         case Kind::Literal:
         case Kind::Refusal:
         case Kind::Call:
@@ -349,10 +369,11 @@ Code Code::AsUnsigned() const {
     spelled.node->number = node->number;
     spelled.node->isPrefixed = node->isPrefixed;
     spelled.node->opening = node->opening;
+    spelled.node->namesRuntime = node->namesRuntime;
     return spelled;
 }
 
-void Code::Print(std::string& text) const {
+void Code::Spell(std::string& text) const {
     if (!node) return;
     switch (node->kind) {
         case Kind::Text:
@@ -365,7 +386,7 @@ void Code::Print(std::string& text) const {
             text += '(';
             for (std::size_t index = 0; index < node->count; ++index) {
                 if (index != 0) text += node->comma;
-                Operand(index).Print(text);
+                Operand(index).Spell(text);
             }
             text += ')';
             return;
@@ -378,25 +399,25 @@ void Code::Print(std::string& text) const {
                 text += node->text;
                 text += '(';
             }
-            Operand(0).Print(text);
+            Operand(0).Spell(text);
             text += ')';
             return;
         case Kind::Infix: {
             if (EnclosesLeft()) {
                 text += '(';
-                Operand(0).Print(text);
+                Operand(0).Spell(text);
                 text += ')';
             } else {
-                Operand(0).Print(text);
+                Operand(0).Spell(text);
             }
             text += OperatorText(node->op);
             const Code& right = Operand(1);
             if (right.Outermost() != VR_NONE_UNARY) {
                 text += '(';
-                right.Print(text);
+                right.Spell(text);
                 text += ')';
             } else {
-                right.Print(text);
+                right.Spell(text);
             }
             return;
         }
@@ -404,58 +425,69 @@ void Code::Print(std::string& text) const {
             // In parentheses, `int(unsigned(a))` would be read as a function type, and what follows as cast to it.
             text += node->text;
             if (node->isPlain || Operand(0).Meaning() == ValueKind::Cast) {
-                Operand(0).Print(text);
+                Operand(0).Spell(text);
             } else {
                 text += '(';
-                Operand(0).Print(text);
+                Operand(0).Spell(text);
                 text += ')';
             }
             return;
         case Kind::Suffix:
             if (node->isPlain)
-                Operand(0).Print(text);
+                Operand(0).Spell(text);
             else
-                Operand(0).PrintEnclosed(text);
+                Operand(0).SpellEnclosed(text);
             text += node->text;
             return;
         case Kind::Index:
-            Operand(0).Print(text);
+            Operand(0).Spell(text);
             text += '[';
-            Operand(1).Print(text);
+            Operand(1).Spell(text);
             text += ']';
             return;
         case Kind::Member:
-            Operand(0).Print(text);
+            Operand(0).Spell(text);
             text += node->text;
             text += '(';
             for (std::size_t index = 1; index < node->count; ++index) {
                 if (index != 1) text += node->comma;
-                Operand(index).Print(text);
+                Operand(index).Spell(text);
             }
             text += ')';
             return;
         case Kind::Conditional:
             text += '(';
-            Operand(0).Print(text);
+            Operand(0).Spell(text);
             text += " ? ";
-            Operand(1).Print(text);
+            Operand(1).Spell(text);
             text += " : ";
-            Operand(2).Print(text);
+            Operand(2).Spell(text);
             text += ')';
             return;
         case Kind::Group:
             text += '(';
-            Operand(0).Print(text);
+            Operand(0).Spell(text);
             text += ')';
             return;
     }
 }
 
-void Code::PrintEnclosed(std::string& text) const {
-    if (Outermost() == VR_NONE_UNARY && !IsPrefixed()) return Print(text);
+void Code::SpellEnclosed(std::string& text) const {
+    if (Outermost() == VR_NONE_UNARY && !IsPrefixed()) return Spell(text);
     text += '(';
-    Print(text);
+    Spell(text);
     text += ')';
+}
+
+// A value may be made while one file is written and written into another, so the file that takes it is marked.
+void Code::Print(std::string& text) const {
+    if (node && node->namesRuntime) RuntimeUse::Note();
+    Spell(text);
+}
+
+void Code::PrintEnclosed(std::string& text) const {
+    if (node && node->namesRuntime) RuntimeUse::Note();
+    SpellEnclosed(text);
 }
 
 std::string Code::Text() const {
@@ -464,6 +496,13 @@ std::string Code::Text() const {
     return text;
 }
 
-bool Code::operator==(const Code& other) const { return node == other.node || Text() == other.Text(); }
+bool Code::operator==(const Code& other) const {
+    if (node == other.node) return true;
+    std::string text;
+    std::string otherText;
+    Spell(text);
+    other.Spell(otherText);
+    return text == otherText;
+}
 
 }  // namespace yelt
