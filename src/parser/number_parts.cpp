@@ -1,7 +1,6 @@
 #include "parser/number_parts.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "parser/characters.h"
 
@@ -29,16 +28,14 @@ bool Take(std::string_view& text, char wanted) {
 }  // namespace
 
 std::string WithoutSeparators(std::string_view literal) {
-    std::string text;
-    for (const char c : literal) {
-        if (c != '_' && !IsBlank(c)) text += c;
-    }
+    std::string text(literal);
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '_' || IsBlank(c); }), text.end());
     return text;
 }
 
 NumberParts SplitBasedNumber(std::string_view literal) {
-    std::string text;
-    std::remove_copy(literal.begin(), literal.end(), std::back_inserter(text), '_');
+    std::string text(literal);
+    text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
     std::string_view rest = text;
     NumberParts parts;
     if (rest.front() != '\'') parts.size = TakeDigits(rest);

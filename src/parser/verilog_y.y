@@ -1639,6 +1639,7 @@ binary_expression:
     expression "||" term                                    { $$ = MakeBinary(parser, $1, VR_OROR_BINARY, $3); }
   | term
 
+// A literal is a term at once, as an operand of primary is, which saves the parser two steps for most.
 term:
     term "&&" term                                          { $$ = MakeBinary(parser, $1, VR_ANDAND_BINARY, $3); }
   | term "|" term                                           { $$ = MakeBinary(parser, $1, VR_OR_UB, $3); }
@@ -1663,7 +1664,16 @@ term:
   | term "/" term                                           { $$ = MakeBinary(parser, $1, VR_DIV_BINARY, $3); }
   | term "%" term                                           { $$ = MakeBinary(parser, $1, VR_MOD_BINARY, $3); }
   | term "**" term                                          { $$ = MakeBinary(parser, $1, VR_POWER_BINARY, $3); }
-  | number                                                  { $$ = $1; }
+  | DECIMAL_NUMBER                                          { $$ = MakeBasedNumber(parser, $1); }
+  | OCTAL_NUMBER                                            { $$ = MakeBasedNumber(parser, $1); }
+  | BINARY_NUMBER                                           { $$ = MakeBasedNumber(parser, $1); }
+  | HEX_NUMBER                                              { $$ = MakeBasedNumber(parser, $1); }
+  | REAL_NUMBER                                             { $$ = MakeRealNumber(parser, $1); }
+  | INTG                                                    { $$ = MakeInteger(parser, VR_PLUS_UB, $1); }
+  | "+" INTG                                                { $$ = MakeInteger(parser, VR_PLUS_UB, $2); }
+  | "-" INTG                                                { $$ = MakeInteger(parser, VR_MINUS_UB, $2); }
+  | ZERO_                                                   { $$ = MakeInteger(parser, VR_NONE_UNARY, $1); }
+  | ONE_                                                    { $$ = MakeInteger(parser, VR_NONE_UNARY, $1); }
   | lvalue                                                  { $$ = $1; }
   | multiple_concatination                                  { $$ = $1; }
   | function_call

@@ -120,18 +120,27 @@ private:
 
 ShortLivedChunks shortLived;
 
-}  // namespace
-
-void* VIRBase::operator new(std::size_t size) {
+// What a node takes when no freed slot and no room is at hand. Apart from the common case, which then saves no
+// registers.
+[[gnu::noinline]] void* NewElsewhere(std::size_t size) {
     if (!IsPooled(size)) return ::operator new(size);
-    if (ShortLived::isActive) return shortLived.Take(size);
-    if (FreeSlot*& slot = freeSlots[size / sizeof(FreeSlot)]) return std::exchange(slot, slot->next);
-    void* memory = room.Take(size);
+    if (VIRBase::ShortLived::isActive) return shortLived.Take(size);
+    void* memory = nullptr;
     while (!memory) {
         StartChunk();
         memory = room.Take(size);
     }
     return memory;
+}
+
+}  // namespace
+
+void* VIRBase::operator new(std::size_t size) {
+    if (IsPooled(size) && !ShortLived::isActive) {
+        if (FreeSlot*& slot = freeSlots[size / sizeof(FreeSlot)]) return std::exchange(slot, slot->next);
+        if (void* memory = room.Take(size)) return memory;
+    }
+    return NewElsewhere(size);
 }
 
 void VIRBase::operator delete(void* memory, std::size_t size) {
