@@ -28,8 +28,10 @@ bool Take(std::string_view& text, char wanted) {
 }  // namespace
 
 std::string WithoutSeparators(std::string_view literal) {
-    std::string text(literal);
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '_' || IsBlank(c); }), text.end());
+    std::string text;
+    for (const char c : literal) {
+        if (c != '_' && !IsBlank(c)) text += c;
+    }
     return text;
 }
 
