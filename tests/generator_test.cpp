@@ -424,6 +424,11 @@ TEST(GeneratedText, Processes) {
               "pin u(b[0]); always @(posedge a[2]) z = 1;",
               {"\n\tsc_signal<bool> b_0;\n\tsc_signal<bool> edg_a_tmp_2;\n", "\t\tedg_a_tmp_2 = a.read()[2];\n",
                "sensitive << edg_a_tmp_2.posedge_event();"}},
+             {"the copies at the top keep the order of the statements, with a loop's body before its steps",
+              "reg [3:0] s, t; wire [15:0] v = y ^ s ^ t ^ w;\n"
+              "always @(posedge clk) begin for (s[1:0] = 0; c; t[2:1] = k) y[3:0] <= a; w[0] <= d; end",
+              {"{\n\tsc_uint<8> y_tmp(y.read());\n\tsc_uint<4> s_tmp(s.read());\n\tsc_uint<4> t_tmp(t.read());\n"
+               "\tsc_uint<16> w_tmp(w.read());\n\ts_tmp.range(1,0) = 0;\n"}},
              {"two processes on one line",
               "initial z = 0; initial y = 0;",
               {"\tvoid initial_process_2();\n\tvoid initial_process_2_();\n"}},

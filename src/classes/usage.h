@@ -84,6 +84,8 @@ struct Effects {
 // An always or initial block.
 struct Process {
     std::string name;  // none if it leaves nothing for a process to do
+    // The statements that may declare local copies at its top, in the order of the text.
+    std::vector<VIR_Statement*> declaring;
     bool needsThread = false;
     bool onlyNonblocking = false;  // under -n, all that it does has processes of its own
     bool isMonitorBlock = false;

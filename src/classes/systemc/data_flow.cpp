@@ -329,6 +329,10 @@ void DataFlow::WalkAssignment(VIR_Assignment& assignment) {
     VIR_Expression* value = assignment.GetExp();
     auto* procedural = As<VIR_BlockingAssignment>(&assignment);
     const bool isBlocking = !procedural || procedural->GetIsBlocking();
+    // Only a select, a concatenation or a delay needs a copy.
+    const auto* name = As<VIR_IdExpression>(&target);
+    if (!name || SelectsBits(*name) || (procedural && (procedural->GetDcontrol() || procedural->GetEcontrol())))
+        declaring.push_back(&assignment);
     Read(value);
     if (value) MarkFourStateTarget(target, *value);
     if (!isBlocking) ReadIndices(target, Access::Nonblocking);
@@ -379,10 +383,17 @@ void DataFlow::WalkCase(VIR_CaseStatement& selection) {
 }
 
 void DataFlow::WalkForLoop(VIR_ForLoopStatement& loop) {
+    const auto firstDeclaring = static_cast<std::ptrdiff_t>(declaring.size());
     Walk(loop.GetInit());
+    const auto bodyDeclaring = static_cast<std::ptrdiff_t>(declaring.size());
     const auto firstStep = static_cast<std::ptrdiff_t>(steps.size());
     const bool waitedBefore = std::exchange(effects.waits, false);
     Loop(loop.GetCondition(), loop.GetSt(), loop.GetIter(), true);
+    // The copies of the body are declared before those of the first step, as the loop holds them.
+    const bool stepDeclares =
+        declaring.size() > static_cast<std::size_t>(bodyDeclaring) && declaring.back() == loop.GetIter();
+    std::rotate(declaring.begin() + firstDeclaring, declaring.begin() + bodyDeclaring,
+                declaring.end() - (stepDeclares ? 1 : 0));
     loop.waits = effects.waits;
     effects.waits |= waitedBefore;
 
@@ -432,6 +443,7 @@ void DataFlow::WalkTimingControl(VIR_ProceduralTimingControl& control) {
 }
 
 void DataFlow::WalkTaskCall(VIR_TaskEnable& enable) {
+    declaring.push_back(&enable);
     VIR_TaskDeclaration* task = enable.GetCalledTask();
     if (!task) return;
     const std::vector<VIR_SignalDeclaration*> formals = task->GetArguments();

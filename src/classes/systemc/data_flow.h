@@ -37,6 +37,8 @@ public:
     };
 
     const std::vector<Step>& GetSteps() const { return steps; }
+    // The assignments and task calls that may declare local copies of what they write, in the order of the text.
+    const std::vector<VIR_Statement*>& GetDeclaring() const { return declaring; }
 
     // Whether a routine was called while its own effects were still being worked out.
     static inline bool hasMetRecursion = false;
@@ -106,6 +108,7 @@ private:
     std::vector<Change> undoLog;
     std::vector<Change> outcomes;  // of the open forks, each after those of the forks around it
     std::vector<VIR_BlockOfStatement*> openBlocks;
+    std::vector<VIR_Statement*> declaring;
     VIR_TaskEnable* latestStatement = nullptr;  // if it is a system task outside any loop
     int clock = 0;
     int lastWait = 0;

@@ -262,6 +262,7 @@ void MarkAlways(VIR_Always& always) {
             Splitter(flow.GetSteps(), effects.waits).Split(control ? control->GetSt() : always.GetSt(), module);
     }
     NoteWrites(always, process, flow.GetSteps(), effects, !control || (event && AnyEvent(*event, IsNamedEvent)));
+    process.declaring = flow.GetDeclaring();
     if (!process.onlyNonblocking) process.name = module.names.Fresh(Join("always_process_", always.GetLine()));
 }
 
@@ -278,8 +279,18 @@ void MarkInitial(VIR_Initial& initial) {
     if (!translatorOptions.nonBlockingInProcess)
         process.onlyNonblocking = Splitter(flow.GetSteps(), effects.waits).Split(initial.GetSt(), module);
     NoteWrites(initial, process, flow.GetSteps(), effects, false);
+    process.declaring = flow.GetDeclaring();
     if (!process.onlyNonblocking && !process.isMonitorBlock)
         process.name = module.names.Fresh(Join("initial_process_", initial.GetLine()));
+}
+
+// The local copies come first, from the statements that the marking found could declare them.
+void EmitProcessBody(Output& out, VIR_Statement* body, int indent, const Process& process) {
+    if (!body) return;
+    NameList copies;
+    for (VIR_Statement* statement : process.declaring)
+        statement->EmitDefinitions(out, EmitMode::DeclareTemporaries, indent, copies);
+    body->EmitDefinitions(out, EmitMode::EmitStatement, indent, copies);
 }
 
 }  // namespace
@@ -372,14 +383,14 @@ void VIR2SystemC_Always::EmitDefinitions(Output& out, EmitMode, int, NameList&) 
         out.Add("\twhile(1)\n\t{\n");
         if (control && control->GetDcontrol())
             control->GetDcontrol()->EmitDefinitions(out, EmitMode::EmitStatement, 2, emptyNameList);
-        EmitBody(out, body, 2);
+        EmitProcessBody(out, body, 2, process);
         if (const VIR_EventControl* event = control ? control->GetEcontrol() : nullptr) {
             event->EmitOwnWritePause(out, 2);
             out.Line(2, "wait();");
         }
         out.Line(1, '}');
     } else {
-        EmitBody(out, body, 1);
+        EmitProcessBody(out, body, 1, process);
     }
     out.Line(0, '}');
 }
@@ -394,7 +405,7 @@ void VIR2SystemC_Initial::EmitDeclarations(Output& out, EmitMode mode, int inden
 void VIR2SystemC_Initial::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
     if (process.name.empty()) return;
     out.Add(GetEnclosingModule()->DefinitionHead("void ", process.name), "() \n{\n");
-    EmitBody(out, GetSt(), 1);
+    EmitProcessBody(out, GetSt(), 1, process);
     out.Line(0, '}');
 }
 
