@@ -4,10 +4,11 @@
 namespace yelt {
 namespace {
 
-bool IsWhiteSpace(char character) { return character == ' ' || character == '\t' || character == '\n'; }
-
 // Few numbers have any, and only those are trimmed.
-bool HasWhiteSpace(const std::string& text) { return std::any_of(text.begin(), text.end(), IsWhiteSpace); }
+bool HasWhiteSpace(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char character) { return character == ' ' || character == '\t' || character == '\n'; });
+}
 
 bool HasWhiteSpace(const std::optional<std::string>& text) { return text && HasWhiteSpace(*text); }
 

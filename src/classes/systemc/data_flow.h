@@ -38,7 +38,8 @@ public:
 
     const std::vector<Step>& GetSteps() const { return steps; }
     // The assignments and task calls that may declare local copies of what they write, in the order of the text.
-    const std::vector<VIR_Statement*>& GetDeclaring() const { return declaring; }
+    // The flow gives them up.
+    std::vector<VIR_Statement*> TakeDeclaring() { return std::move(declaring); }
 
     // Whether a routine was called while its own effects were still being worked out.
     static inline bool hasMetRecursion = false;

@@ -41,7 +41,10 @@ void Collect(VIR_ModuleDeclaration& module, VIR& item, VIR* owner, bool isAutoma
                Is<ListNode>(&item)) {
         auto* block = As<VIR_BlockOfStatement>(&item);
         if (block && block->GetBlockid()) module.namedBlocks.push_back(block);
-        item.ForEachChild([&](VIR& child) { Collect(module, child, block ? block : owner, isAutomatic); });
+        // An expression holds no declaration and no statement.
+        item.ForEachChild([&](VIR& child) {
+            if (!Is<VIR_Expression>(&child)) Collect(module, child, block ? block : owner, isAutomatic);
+        });
     }
 }
 

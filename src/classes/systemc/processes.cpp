@@ -262,7 +262,7 @@ void MarkAlways(VIR_Always& always) {
             Splitter(flow.GetSteps(), effects.waits).Split(control ? control->GetSt() : always.GetSt(), module);
     }
     NoteWrites(always, process, flow.GetSteps(), effects, !control || (event && AnyEvent(*event, IsNamedEvent)));
-    process.declaring = flow.GetDeclaring();
+    process.declaring = flow.TakeDeclaring();
     if (!process.onlyNonblocking) process.name = module.names.Fresh(Join("always_process_", always.GetLine()));
 }
 
@@ -279,7 +279,7 @@ void MarkInitial(VIR_Initial& initial) {
     if (!translatorOptions.nonBlockingInProcess)
         process.onlyNonblocking = Splitter(flow.GetSteps(), effects.waits).Split(initial.GetSt(), module);
     NoteWrites(initial, process, flow.GetSteps(), effects, false);
-    process.declaring = flow.GetDeclaring();
+    process.declaring = flow.TakeDeclaring();
     if (!process.onlyNonblocking && !process.isMonitorBlock)
         process.name = module.names.Fresh(Join("initial_process_", initial.GetLine()));
 }
