@@ -25,10 +25,17 @@ public:
         return slots.empty() ? none : slots[SlotOf(hash, matches)].position;
     }
 
+    // Room for so many entries without growing.
+    void Reserve(std::size_t count) {
+        std::size_t size = slots.empty() ? 8 : slots.size();
+        while (2 * count >= size) size *= 2;
+        if (size > slots.size()) Rehash(size);
+    }
+
     // The position of the name. If it is new, that is `count`, the number of entries so far.
     template <class Predicate>
     std::uint32_t Add(std::uint32_t hash, std::size_t count, Predicate matches) {
-        if (2 * count >= slots.size()) Grow();
+        if (2 * count >= slots.size()) Rehash(slots.empty() ? 8 : 2 * slots.size());
         Slot& slot = slots[SlotOf(hash, matches)];
         if (slot.position == none) slot = {hash, static_cast<std::uint32_t>(count)};
         return slot.position;
@@ -50,8 +57,8 @@ private:
         return index;
     }
 
-    void Grow() {
-        for (const Slot slot : std::exchange(slots, std::vector<Slot>(slots.empty() ? 8 : 2 * slots.size()))) {
+    void Rehash(std::size_t size) {
+        for (const Slot slot : std::exchange(slots, std::vector<Slot>(size))) {
             if (slot.position != none) slots[SlotOf(slot.hash, [](std::uint32_t) { return false; })] = slot;
         }
     }

@@ -36,7 +36,10 @@ public:
         std::size_t position;
     };
 
-    void Reserve(std::size_t count) { ends.reserve(count); }
+    void Reserve(std::size_t count) {
+        ends.reserve(count);
+        index.Reserve(count);
+    }
     bool Contains(std::string_view name) const;
     // Whether the name was new.
     bool Add(std::string_view name);

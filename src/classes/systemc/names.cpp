@@ -1,6 +1,5 @@
 #include "classes/systemc/names.h"
 
-#include <array>
 #include <numeric>
 
 #include "classes/systemc/reserved_names.h"
@@ -8,75 +7,7 @@
 namespace yelt {
 namespace {
 
-// What the generated code calls without qualification, and the members of sc_module that must not be hidden.
-bool IsNeededByModels(std::string_view name) {
-    static const std::unordered_set<std::string_view> needed{"std",
-                                                             "yelt",
-                                                             "printf",
-                                                             "memset",
-                                                             "pow",
-                                                             "int64",
-                                                             "uint64",
-                                                             "wait",
-                                                             "sensitive",
-                                                             "sensitive_pos",
-                                                             "sensitive_neg",
-                                                             "dont_initialize",
-                                                             "before_end_of_elaboration",
-                                                             "end_of_elaboration",
-                                                             "start_of_simulation",
-                                                             "end_of_simulation",
-                                                             "SC_CURRENT_USER_MODULE",
-                                                             "SC_UNCHECKED_WRITERS",
-                                                             "SC_SEC",
-                                                             "SC_MS",
-                                                             "SC_US",
-                                                             "SC_NS",
-                                                             "SC_PS",
-                                                             "SC_FS",
-                                                             "SC_ZERO_TIME",
-                                                             "SC_LOGIC_Z",
-                                                             "SC_DEC",
-                                                             "SC_HEX",
-                                                             "SC_OCT",
-                                                             "sc_core",
-                                                             "sc_module",
-                                                             "sc_in",
-                                                             "sc_out",
-                                                             "sc_inout",
-                                                             "sc_in_rv",
-                                                             "sc_out_rv",
-                                                             "sc_inout_rv",
-                                                             "sc_in_resolved",
-                                                             "sc_out_resolved",
-                                                             "sc_inout_resolved",
-                                                             "sc_signal",
-                                                             "sc_signal_rv",
-                                                             "sc_signal_resolved",
-                                                             "sc_int",
-                                                             "sc_uint",
-                                                             "sc_bigint",
-                                                             "sc_biguint",
-                                                             "sc_bv",
-                                                             "sc_lv",
-                                                             "sc_logic",
-                                                             "sc_event",
-                                                             "sc_stop",
-                                                             "sc_time_stamp"};
-    return needed.count(name) != 0;
-}
-
-bool IsUsable(const std::string& name) { return !IsNeededByModels(name) && !IsReservedWord(name); }
-
-// Whether the name followed by an underscore is reserved. Most names are asked for once, and their suffixed
-// spelling need not take a string of its own.
-bool IsReservedWithSuffix(const std::string& name) {
-    std::array<char, 64> text;
-    if (name.size() >= text.size()) return IsReservedWord(name + '_');
-    name.copy(text.data(), name.size());
-    text[name.size()] = '_';
-    return IsReservedWord(std::string_view(text.data(), name.size() + 1));
-}
+bool IsUsable(const std::string& name) { return !IsTakenByModels(name); }
 
 // In sc_main, which declares the top module's object, its arguments hide a class of their name. A class may be called
 // main: only a function or a variable of that name clashes with the program's entry.

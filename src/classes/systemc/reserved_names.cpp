@@ -1,6 +1,7 @@
 #include "classes/systemc/reserved_names.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <unordered_set>
 
@@ -409,6 +410,15 @@ constexpr std::string_view memberNames =
     "simulation_phase_callback start_of_simulation start_simulation timed_out trace "
     "unregister_simulation_phase_callback wait watching";
 
+// What the generated code calls without qualification, and the members of sc_module that must not be hidden.
+constexpr std::string_view namesOfModels =
+    "std yelt printf memset pow int64 uint64 wait sensitive sensitive_pos sensitive_neg dont_initialize "
+    "before_end_of_elaboration end_of_elaboration start_of_simulation end_of_simulation SC_CURRENT_USER_MODULE "
+    "SC_UNCHECKED_WRITERS SC_SEC SC_MS SC_US SC_NS SC_PS SC_FS SC_ZERO_TIME SC_LOGIC_Z SC_DEC SC_HEX SC_OCT sc_core "
+    "sc_module sc_in sc_out sc_inout sc_in_rv sc_out_rv sc_inout_rv sc_in_resolved sc_out_resolved sc_inout_resolved "
+    "sc_signal sc_signal_rv sc_signal_resolved sc_int sc_uint sc_bigint sc_biguint sc_bv sc_lv sc_logic sc_event "
+    "sc_stop sc_time_stamp";
+
 using WordSet = std::unordered_set<std::string_view>;
 
 WordSet WordsOf(std::initializer_list<std::string_view> tables) {
@@ -431,6 +441,29 @@ bool BelongsToCompiler(std::string_view name) {
 
 bool IsReservedWord(std::string_view name) {
     static const WordSet words = WordsOf({keywords, macros});
+    return BelongsToCompiler(name) || words.count(name) != 0;
+}
+
+bool IsReservedWithSuffix(std::string_view name) {
+    if (!name.empty() && name[0] == '_' && (name.size() == 1 || BelongsToCompiler(name))) return true;
+    static const WordSet stems = [] {
+        WordSet all;
+        for (const std::string_view word : WordsOf({keywords, macros})) {
+            if (word.size() > 1 && word.back() == '_') all.insert(word.substr(0, word.size() - 1));
+        }
+        return all;
+    }();
+    // The words that end in one begin with few letters, so most names need no lookup.
+    static const std::array<bool, 256> initials = [] {
+        std::array<bool, 256> all{};
+        for (const std::string_view stem : stems) all[static_cast<unsigned char>(stem[0])] = true;
+        return all;
+    }();
+    return !name.empty() && initials[static_cast<unsigned char>(name[0])] && stems.count(name) != 0;
+}
+
+bool IsTakenByModels(std::string_view name) {
+    static const WordSet words = WordsOf({keywords, macros, namesOfModels});
     return BelongsToCompiler(name) || words.count(name) != 0;
 }
 

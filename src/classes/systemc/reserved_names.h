@@ -9,6 +9,13 @@ namespace yelt {
 // capital. No suffix frees a name of those two forms.
 bool IsReservedWord(std::string_view name);
 
+// Whether the name followed by an underscore is a reserved word.
+bool IsReservedWithSuffix(std::string_view name);
+
+// Whether a reserved word, or a name that the generated code calls without qualification or that a module must not
+// hide: names of SystemC, the runtime and the C library.
+bool IsTakenByModels(std::string_view name);
+
 // Whether a name that is no reserved word is declared at global scope, so that no class can have it.
 bool IsGlobalName(std::string_view name);
 
