@@ -33,10 +33,27 @@ public:
     int lookupCount = 0;  // how often another identifier found this declaration
 };
 
+// A shape as a declaration gives it: the one that it keeps, or else one of its own. A kept one is the declaration's
+// or its instance context's, so a handle is for the expression that asks. What holds on to the shape takes a copy of
+// its pointer, and the copy shares it.
+class ShapeHandle {
+public:
+    explicit ShapeHandle(const std::shared_ptr<const Shape>& kept) : kept(&kept) {}
+    explicit ShapeHandle(std::shared_ptr<const Shape>&& own) : own(std::move(own)) {}
+
+    const Shape* operator->() const { return kept ? kept->get() : own.get(); }
+    const Shape& operator*() const { return *operator->(); }
+    operator std::shared_ptr<const Shape>() const { return kept ? *kept : own; }  // NOLINT(google-explicit-constructor)
+
+private:
+    const std::shared_ptr<const Shape>* kept = nullptr;
+    std::shared_ptr<const Shape> own;
+};
+
 class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
 public:
     // The declared ranges, in terms of the parameters as they are bound now.
-    std::shared_ptr<const Shape> GetShape() const;
+    ShapeHandle GetShape() const;
     Storage GetStorage() const;
     // As GetStorage, for the shape that GetShape gives now.
     Storage StorageOf(const Shape& shape) const;

@@ -124,21 +124,23 @@ Shape VIR2SystemC_Declaration::MeasureShape() const {
     return measured;
 }
 
-std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
+ShapeHandle VIR2SystemC_Declaration::GetShape() const {
     // The shape of the class is kept once the survey has settled what the parameters stand for. That of an instance
     // is kept with its context, where that shares its facts with the others of the same values.
     const VIR_ModuleDeclaration* module = GetEnclosingModule();
     InstanceContext* context = InstanceContext::Binding(module);
     const bool isSettled = !module || module->isSurveyed;
-    if (shape && isSettled && !context) return shape;
+    if (shape && isSettled && !context) return ShapeHandle(shape);
     // Most nets of a netlist are plain bits.
     static const auto plainBit = std::make_shared<const Shape>(Shape{{}, {{}, Literal(0)}, {}});
-    if (const auto* net = As<VIR_NetDeclaration>(this); net && !net->GetMsb() && !net->GetIsSigned() && !IsArray())
-        return shape = plainBit;
+    if (const auto* net = As<VIR_NetDeclaration>(this); net && !net->GetMsb() && !net->GetIsSigned() && !IsArray()) {
+        if (!shape) shape = plainBit;
+        return ShapeHandle(shape);
+    }
     std::shared_ptr<const Shape>* kept = context     ? context->KeptShape(Cast<VIR_Declaration>(*this))
                                          : isSettled ? &shape
                                                      : nullptr;
-    if (kept && *kept) return *kept;
+    if (kept && *kept) return ShapeHandle(*kept);
 
     Shape measured = MeasureShape();
     if (const auto* parameter = As<VIR_ParameterDeclaration>(this)) {
@@ -146,8 +148,9 @@ std::shared_ptr<const Shape> VIR2SystemC_Declaration::GetShape() const {
         measured.bits.size = measured.type.width;
     }
     auto result = std::make_shared<const Shape>(std::move(measured));
-    if (kept) *kept = result;
-    return result;
+    if (!kept) return ShapeHandle(std::move(result));
+    *kept = std::move(result);
+    return ShapeHandle(*kept);
 }
 
 Storage VIR2SystemC_Declaration::GetStorage() const { return StorageOf(*GetShape()); }
