@@ -73,6 +73,8 @@ class VIRBase_Identifier : public DataLayer<VIRBase_Identifier, VIR_Tuple> {
 public:
     const std::string& GetNameText() const { return name; }
     void SetNameText(std::string_view value) { name.assign(value); }
+    // To a node that stands in for this one, which keeps no name.
+    void GiveNameTo(VIRBase_Identifier& other) { other.name = std::move(name); }
 
     static constexpr auto Fields() {
         return std::tuple{Field{"name", &Self::name}, Length{"name_length", &Self::name}};

@@ -27,7 +27,7 @@ Ref<VIR_Identifier> OwnName(VIR_Identifier* name) {
         moved = VIR_Identifier::Create();
     }
     moved->TakeIdentity(*name);
-    moved->SetNameText(name->GetNameText());
+    name->GiveNameTo(*moved);
     return moved;
 }
 
