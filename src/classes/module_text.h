@@ -1,6 +1,7 @@
 // What the items of a module share while its class is written: its names and its text buffers.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,7 +34,10 @@ public:
 private:
     NameList taken;
     std::unordered_map<std::string, int> lastSuffix;
-    std::unordered_map<std::string, std::string> shared;
+    // What each shared name was asked for, and in the same order the names, which stay where they are.
+    NameList sharingKeys;
+    std::deque<std::string> sharedNames;
+    std::string key;  // the room that every key is spelled in
 };
 
 struct ModuleText {

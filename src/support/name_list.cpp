@@ -7,12 +7,13 @@ bool NameList::Contains(std::string_view name) const {
     return index.Find(HashOfName(name), matches) != HashIndex::none;
 }
 
-bool NameList::Add(std::string_view name) {
+std::size_t NameList::Insert(std::string_view name) {
     const auto matches = [&](std::uint32_t position) { return At(position) == name; };
-    if (index.Add(HashOfName(name), ends.size(), matches) != ends.size()) return false;
+    const std::uint32_t position = index.Add(HashOfName(name), ends.size(), matches);
+    if (position != ends.size()) return position;
     characters += name;
     ends.push_back(static_cast<std::uint32_t>(characters.size()));
-    return true;
+    return position;
 }
 
 }  // namespace yelt

@@ -42,7 +42,13 @@ public:
     }
     bool Contains(std::string_view name) const;
     // Whether the name was new.
-    bool Add(std::string_view name);
+    bool Add(std::string_view name) {
+        const std::size_t count = ends.size();
+        return Insert(name) == count;
+    }
+    // The place of the name in the order, which is the end if it was new.
+    std::size_t Insert(std::string_view name);
+    std::size_t Size() const { return ends.size(); }
 
     bool IsEmpty() const { return ends.empty(); }
     Iterator begin() const { return {*this, 0}; }

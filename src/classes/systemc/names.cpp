@@ -1,7 +1,5 @@
 #include "classes/systemc/names.h"
 
-#include <numeric>
-
 #include "classes/systemc/reserved_names.h"
 
 namespace yelt {
@@ -127,14 +125,13 @@ const std::string& NameSpace::Shared(const std::string& wanted, const std::strin
 }
 
 NameSpace::Sharing NameSpace::Share(const std::string& wanted, std::initializer_list<std::string_view> purpose) {
-    std::string key;
-    key.reserve(std::accumulate(purpose.begin(), purpose.end(), wanted.size() + 1,
-                                [](std::size_t size, std::string_view piece) { return size + piece.size(); }));
+    key.clear();
     Append(key, wanted, ' ');
     for (const std::string_view piece : purpose) key += piece;
-    const auto [found, isNew] = shared.try_emplace(std::move(key));
-    if (isNew) found->second = Fresh(wanted);
-    return {found->second, isNew};
+    const std::size_t position = sharingKeys.Insert(key);
+    const bool isNew = position == sharedNames.size();
+    if (isNew) sharedNames.push_back(Fresh(wanted));
+    return {sharedNames[position], isNew};
 }
 
 bool IsTakenInModel(const std::string& name, const VIR_ModuleDeclaration& module) {
