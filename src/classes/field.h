@@ -85,6 +85,10 @@ public:
     constexpr Field(const char* name, Value Owner::*member, FieldUse use = FieldUse::Exported)
         : name(name), member(member), use(use) {}
 
+    constexpr std::string_view Name() const { return name; }
+    constexpr bool IsExported() const { return use == FieldUse::Exported; }
+    const Value& ValueIn(const Owner& owner) const { return owner.*member; }
+
     bool Compare(const Owner& one, const Owner& other) const {
         const Value& left = one.*member;
         const Value& right = other.*member;
@@ -136,6 +140,10 @@ template <class Owner, class Text>
 class Length {
 public:
     constexpr Length(const char* name, Text Owner::*member) : name(name), member(member) {}
+
+    constexpr std::string_view Name() const { return name; }
+    static constexpr bool IsExported() { return true; }
+    int ValueIn(const Owner& owner) const { return Of(owner.*member); }
 
     bool Compare(const Owner& one, const Owner& other) const { return Of(one.*member) == Of(other.*member); }
     void Copy(const Owner&, Owner&) const {}

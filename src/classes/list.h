@@ -14,6 +14,7 @@ class ListNode : public VIR {
 public:
     std::size_t GetSize() const { return elements.size(); }
     bool IsEmpty() const { return elements.empty(); }
+    VIR& ElementAt(std::size_t index) const { return *elements[index].get(); }
 
     // Names the elements that are not yet written, not the list.
     void SetName(const std::string& text) override;

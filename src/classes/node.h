@@ -53,6 +53,7 @@ public:
     int GetId() const { return id; }
     int GetRefCount() const { return refCount; }
     bool IsWritten() const { return written; }
+    void MarkWritten() { written = true; }
 
     SourceLocation GetLocation() const { return {GetFileName(), line}; }
     int GetLine() const { return line; }

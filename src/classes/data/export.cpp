@@ -35,7 +35,7 @@ void VIRBase_SourceText::ExportXML() {
         // Only the semantic checks object to two descriptions of one name. No escaped name holds "%_".
         if (const int use = ++uses[*path]; use > 1) Append(*path, "%_", use);
         auto buffer = std::make_unique<XMLBuffer>(*path + ".xml");
-        description->WriteObject(*buffer);
+        buffer->WriteNode(*description);
         buffer->End();
         if (previous && !previous->Close()) return;
         previous = std::move(buffer);

@@ -4,17 +4,9 @@
 #include <array>
 #include <cstdint>
 
-namespace yelt {
+#include "classes/list.h"
 
-// The texts around an object, padded so that each is copied in a few moves of one width, whatever its kind's name. What
-// is copied past a tag is written over by the text after it.
-struct KindTags {
-    static constexpr std::size_t room = 48;
-    std::array<char, room> begin;
-    std::array<char, room> end;
-    std::uint8_t beginSize;
-    std::uint8_t endSize;
-};
+namespace yelt {
 
 namespace {
 
@@ -53,53 +45,6 @@ std::string_view ReferenceFor(char character) {
 // Whether the byte stands for itself in XML, as most bytes of names and numbers do.
 constexpr bool IsPlain(char byte) { return byte >= ' ' && byte <= '~' && byte != '&' && byte != '<' && byte != '>'; }
 
-// Most texts are names and numbers, which are plain all through.
-bool IsAllPlain(std::string_view text) {
-    static constexpr auto plain = [] {
-        std::array<bool, 256> table{};
-        for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = IsPlain(static_cast<char>(byte));
-        return table;
-    }();
-    bool isPlain = true;
-    for (const char byte : text) isPlain &= plain[static_cast<unsigned char>(byte)];
-    return isPlain;
-}
-
-constexpr std::string_view beginOpen = "<obj:", beginClose = " id=\"", endOpen = "</obj:", endClose = ">\n";
-
-constexpr bool TagsHaveRoom() {
-    for (const std::string_view name : kindNames) {
-        if (beginOpen.size() + name.size() + beginClose.size() > KindTags::room) return false;
-        if (endOpen.size() + name.size() + endClose.size() > KindTags::room) return false;
-    }
-    return true;
-}
-static_assert(TagsHaveRoom());
-
-std::uint8_t Compose(std::array<char, KindTags::room>& tag, std::string_view open, std::string_view name,
-                     std::string_view close) {
-    char* const end = std::copy(close.begin(), close.end(),
-                                std::copy(name.begin(), name.end(), std::copy(open.begin(), open.end(), tag.data())));
-    return static_cast<std::uint8_t>(end - tag.data());
-}
-
-// The texts around an object of each kind, in the order of the kinds, made once.
-const KindTags* MakeKindTags() {
-    static const auto* const tags = [] {
-        auto* made = new std::array<KindTags, kindNames.size()>{};
-        for (std::size_t index = 0; index < kindNames.size(); ++index) {
-            KindTags& tag = (*made)[index];
-            tag.beginSize = Compose(tag.begin, beginOpen, kindNames[index], beginClose);
-            tag.endSize = Compose(tag.end, endOpen, kindNames[index], endClose);
-        }
-        return made;
-    }();
-    return tags->data();
-}
-
-constexpr std::string_view paramBegin = "<param name=\"";
-constexpr std::string_view paramEnd = "</param>\n";
-
 // A block of this size comes from the system each time, with a page fault for every page that it fills, so the block of
 // one file goes on to the next. Only the thread of the stages makes files.
 std::unique_ptr<char[]>& SpareBlock() {
@@ -109,9 +54,17 @@ std::unique_ptr<char[]>& SpareBlock() {
 
 }  // namespace
 
+const std::array<bool, 256> XMLBuffer::plainBytes = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = IsPlain(static_cast<char>(byte));
+    return table;
+}();
+
 XMLBuffer::XMLBuffer(std::string path)
-    : file(std::move(path), OutputFile::Writes::Behind), kindTags(MakeKindTags()), pending(std::move(SpareBlock())) {
+    : file(std::move(path), OutputFile::Writes::Behind), pending(std::move(SpareBlock())) {
     if (!pending) pending.reset(new char[capacity]);
+    cursor = pending.get();
+    end = cursor + capacity;
     Put("<VDML xmlns:obj=\"object\">\n");
 }
 
@@ -125,109 +78,32 @@ void XMLBuffer::End() {
 
 bool XMLBuffer::Close() { return file.Close(); }
 
-void XMLBuffer::WriteParam(std::string_view name, const ParamValue& value, int, ValueType type) {
-    if (std::holds_alternative<Ref<VIR>>(value)) return Put(paramBegin, name, "\">\n"sv);
-    Put(paramBegin, name, "\">"sv);
-    if (const auto* text = std::get_if<std::string>(&value)) {
-        PutEscaped(*text);
-    } else if (const auto* number = std::get_if<int>(&value); number && type == ValueType::Int) {
-        PutNumber(*number);
-    } else if (type != ValueType::Node) {
-        std::string scratch;
-        Put(ValueText(value, type, scratch));
+void XMLBuffer::WriteReference(int id) {
+    char* to = Room(12 + numberRoom + 9);
+    to = std::copy_n("<LOR IDRef=\"", 12, to);
+    MoveTo(std::copy_n("\"></LOR>\n", 9, NumberAt(to, id)));
+}
+
+void XMLBuffer::WriteList(ListNode& list) {
+    constexpr std::string_view begin = "<obj:List id=\"", kind = "\">\n<param name=\"element_kind\">",
+                               count = "</param>\n<param name=\"no_of_items\">",
+                               element = "</param>\n<param name=\"element_", close = "</param>\n</obj:List>\n";
+    const std::size_t size = list.GetSize();
+    const std::string_view kindName = VIRBase::KindName(size == 0 ? NodeKind::VIR : list.ElementAt(0).GetKind());
+    char* to = Room(begin.size() + 2 * numberRoom + kind.size() + kindName.size() + count.size() + close.size());
+    to = NumberAt(std::copy_n(begin.data(), begin.size(), to), list.GetId());
+    to = CopyShortAt(std::copy_n(kind.data(), kind.size(), to), kindName);
+    MoveTo(NumberAt(std::copy_n(count.data(), count.size(), to), static_cast<long long>(size)));
+    // Each element's param closes as the next one's opens.
+    for (std::size_t index = 0; index < size; ++index) {
+        to = Room(element.size() + numberRoom + 3);
+        to = NumberAt(std::copy_n(element.data(), element.size(), to), static_cast<long long>(index));
+        MoveTo(std::copy_n("\">\n", 3, to));
+        WriteNode(list.ElementAt(index));
     }
-    EndParam();
+    to = Room(close.size());
+    MoveTo(std::copy_n(close.data(), close.size(), to));
 }
-
-// The same text as WriteParam's, without a copy of the value. Every other case goes to a function of its own, so that
-// the common one, a short name and a short text, makes no call.
-void XMLBuffer::WriteValue(std::string_view name, const FieldView& value, int, ValueType type) {
-    const bool hasText = type != ValueType::None && type < ValueType::Node;
-    std::string_view text;
-    switch (value.index()) {
-        case 0:
-            if (type != ValueType::Node) text = "0"sv;
-            break;
-        case 1:
-            if (hasText) text = *std::get_if<bool>(&value) ? "True"sv : "False"sv;
-            break;
-        case 2:
-            if (hasText) return PutNumberParam(name, *std::get_if<int>(&value));
-            break;
-        case 3:
-            text = *std::get_if<std::string_view>(&value);
-            if (!IsAllPlain(text)) return PutEscapedParam(name, text);
-            break;
-        case 4:
-            if (hasText) text = VIRBase::KindName(*std::get_if<NodeKind>(&value));
-            break;
-        case 5:
-            if (hasText) text = std::get_if<Enumerator>(&value)->name;
-            break;
-        default: return PutChildParam(name, **std::get_if<VIR*>(&value));
-    }
-    constexpr std::size_t shortText = 16;
-    if (name.size() > shortText || text.size() > shortText ||
-        paramBegin.size() + 2 * shortText + 2 + paramEnd.size() > capacity - used) {
-        return PutParam(name, text);
-    }
-    char* to = CopyShortAt(CopyAt(Cursor(), paramBegin), name);
-    to = CopyShortAt(CopyAt(to, "\">"sv), text);
-    MoveTo(CopyAt(to, paramEnd));
-}
-
-void XMLBuffer::PutParam(std::string_view name, std::string_view text) {
-    Put(paramBegin, name, "\">"sv, text, paramEnd);
-}
-
-void XMLBuffer::PutEscapedParam(std::string_view name, std::string_view text) {
-    Put(paramBegin, name, "\">"sv);
-    PutEscaped(text);
-    EndParam();
-}
-
-void XMLBuffer::PutChildParam(std::string_view name, VIR& child) {
-    Put(paramBegin, name, "\">\n"sv);
-    child.WriteObject(*this);
-    EndParam();
-}
-
-void XMLBuffer::PutNumberParam(std::string_view name, int number) {
-    if (paramBegin.size() + name.size() + 2 + numberRoom + paramEnd.size() > capacity - used) Flush();
-    char* to = CopyShortAt(CopyAt(Cursor(), paramBegin), name);
-    to = NumberAt(CopyAt(to, "\">"sv), number);
-    MoveTo(CopyAt(to, paramEnd));
-}
-
-void XMLBuffer::WriteElement(std::size_t index, VIR& element, int) {
-    if (capacity - used < paramBegin.size() + 8 + numberRoom + 3) Flush();
-    char* to = NumberAt(CopyAt(CopyAt(Cursor(), paramBegin), "element_"sv), static_cast<long long>(index));
-    MoveTo(CopyAt(to, "\">\n"sv));
-    element.WriteObject(*this);
-    EndParam();
-}
-
-void XMLBuffer::WriteObjectRef(int id) {
-    if (capacity - used < 14 + numberRoom + 9) Flush();
-    MoveTo(CopyAt(NumberAt(CopyAt(Cursor(), "<LOR IDRef=\""sv), id), "\"></LOR>\n"sv));
-}
-
-void XMLBuffer::BeginObject(NodeKind kind, int id, int) {
-    const KindTags& tags = kindTags[static_cast<std::size_t>(kind)];
-    if (capacity - used < KindTags::room + numberRoom + 3) Flush();
-    char* const to = Cursor();
-    std::memcpy(to, tags.begin.data(), KindTags::room);
-    MoveTo(CopyAt(NumberAt(to + tags.beginSize, id), "\">\n"sv));
-}
-
-void XMLBuffer::EndObject(NodeKind kind) {
-    const KindTags& tags = kindTags[static_cast<std::size_t>(kind)];
-    if (capacity - used < KindTags::room) Flush();
-    std::memcpy(Cursor(), tags.end.data(), KindTags::room);
-    used += tags.endSize;
-}
-
-void XMLBuffer::EndParam() { Put(paramEnd); }
 
 // The length comes from the bit width, and the digits two at a time from the last one back, in 32 bits where the
 // number fits, as ids and counts do.
@@ -248,8 +124,8 @@ char* XMLBuffer::NumberAt(char* to, long long number) {
     // Setting the lowest bit changes no number's count of digits, and gives 0 its one.
     const unsigned long long odd = rest | 1;
     const std::size_t guess = static_cast<std::size_t>(64 - __builtin_clzll(odd)) * 1233 >> 12;
-    char* const end = to + guess + (odd >= powers[guess] ? 1 : 0);
-    char* digit = end;
+    char* const last = to + guess + (odd >= powers[guess] ? 1 : 0);
+    char* digit = last;
     for (; rest > 0xFFFFFFFF; rest /= 100) {
         digit -= 2;
         std::memcpy(digit, pairs + rest % 100 * 2, 2);
@@ -264,7 +140,7 @@ char* XMLBuffer::NumberAt(char* to, long long number) {
     } else {
         digit[-1] = static_cast<char>('0' + low);
     }
-    return end;
+    return last;
 }
 
 void XMLBuffer::PutLong(std::string_view text) {
@@ -273,9 +149,9 @@ void XMLBuffer::PutLong(std::string_view text) {
     file.Write(text);
 }
 
-void XMLBuffer::PutNumber(int number) {
-    if (capacity - used < numberRoom) Flush();
-    MoveTo(NumberAt(Cursor(), number));
+void XMLBuffer::PutText(std::string_view text) {
+    if (IsAllPlain(text)) return Put(text);
+    PutEscaped(text);
 }
 
 // XML has no way to write some bytes, not even a reference. They get the escape of a Verilog string.
@@ -302,8 +178,9 @@ void XMLBuffer::PutEscaped(std::string_view text) {
 }
 
 void XMLBuffer::Flush() {
-    file.Hand(pending, used);
-    used = 0;
+    file.Hand(pending, static_cast<std::size_t>(cursor - pending.get()));
+    cursor = pending.get();
+    end = cursor + capacity;
 }
 
 }  // namespace yelt

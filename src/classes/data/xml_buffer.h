@@ -2,63 +2,61 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "classes/data/file_buffer.h"
 #include "support/files.h"
 
 namespace yelt {
 
-struct KindTags;
+class VIR;
+class ListNode;
 
-class XMLBuffer final : public FileBuffer {
+class XMLBuffer final {
 public:
     explicit XMLBuffer(std::string path);
     XMLBuffer(const XMLBuffer&) = delete;
     XMLBuffer& operator=(const XMLBuffer&) = delete;
-    ~XMLBuffer() override;
+    ~XMLBuffer();
 
+    // Writes the node in full the first time, and a reference to it ever after, in this file or a later one.
+    void WriteNode(VIR& node);
     // Completes the text, and starts writing what is left of it.
     void End();
     // Whether the file is complete. If it is not, an error has been reported.
     bool Close();
 
-    void WriteParam(std::string_view name, const ParamValue& value, int ownerId, ValueType type) override;
-    // Nothing reads a VDML file.
-    ParamValue ReadParam(std::string_view, int, ValueType) override { return {}; }
-    void WriteObjectRef(int id) override;
-    void BeginObject(NodeKind kind, int id, int otherOwners) override;
-    void EndObject(NodeKind kind) override;
-    void EndParam() override;
-    void WriteValue(std::string_view name, const FieldView& value, int ownerId, ValueType type) override;
-    void WriteElement(std::size_t index, VIR& element, int ownerId) override;
+    // The writers of the fields of each kind, which spell what is the same for every node of the kind in whole.
+    struct Kinds;
 
 private:
     // The export of a large module is several times the size of its tree, so it is never held whole.
     static constexpr std::size_t capacity = OutputFile::blockRoom;
+    // Whether each byte stands for itself in XML, as most bytes of names and numbers do.
+    static const std::array<bool, 256> plainBytes;
     // Room for a number, at the least.
     static constexpr std::size_t numberRoom = 24;
+
+    // Makes room for `size` bytes, and gives back where they go. The caller writes there in a local pointer, so that
+    // the compiler need not reload the cursor after every byte that it stores, and hands the end back with MoveTo.
+    char* Room(std::size_t size) {
+        if (static_cast<std::size_t>(end - cursor) < size) Flush();
+        return cursor;
+    }
+    void MoveTo(char* to) { cursor = to; }
 
     // Checks the room for all the texts at once.
     template <class... Texts>
     void Put(const Texts&... texts) {
         const std::size_t size = (std::string_view(texts).size() + ...);
-        if (size > capacity - used) return (PutLong(texts), ...);
+        if (size > static_cast<std::size_t>(end - cursor)) return (PutLong(texts), ...);
         (Copy(texts), ...);
     }
     // An empty text may have no characters at all, which memcpy must not be given.
-    void Copy(std::string_view text) {
-        std::copy_n(text.data(), text.size(), pending.get() + used);
-        used += text.size();
-    }
-    // Writing at a place where the caller has made room, each gives back the end of what it wrote. Where the buffer
-    // is held in a local pointer, the compiler need not reload it after every byte that it stores.
-    char* Cursor() const { return pending.get() + used; }
-    void MoveTo(const char* end) { used = static_cast<std::size_t>(end - pending.get()); }
-    static char* CopyAt(char* to, std::string_view text) { return std::copy_n(text.data(), text.size(), to); }
+    void Copy(std::string_view text) { cursor = std::copy_n(text.data(), text.size(), cursor); }
     // A text of a few bytes, in a few moves rather than a call.
     static char* CopyShortAt(char* to, std::string_view text) {
         const char* from = text.data();
@@ -79,20 +77,25 @@ private:
         }
         return to + size;
     }
+    // Most texts are names and numbers, which are plain all through.
+    static bool IsAllPlain(std::string_view text) {
+        bool isPlain = true;
+        for (const char byte : text) isPlain &= plainBytes[static_cast<unsigned char>(byte)];
+        return isPlain;
+    }
     static char* NumberAt(char* to, long long number);
-    void PutNumberParam(std::string_view name, int number);
-    void PutParam(std::string_view name, std::string_view text);
-    void PutEscapedParam(std::string_view name, std::string_view text);
-    void PutChildParam(std::string_view name, VIR& child);
+    void WriteReference(int id);
+    void WriteList(ListNode& list);
+    // A text that is long, or that has bytes to escape.
+    void PutText(std::string_view text);
     void PutLong(std::string_view text);
-    void PutNumber(int number);
     void PutEscaped(std::string_view text);
     void Flush();
 
     OutputFile file;
-    const KindTags* kindTags;
     std::unique_ptr<char[]> pending;
-    std::size_t used = 0;
+    char* cursor;
+    char* end;
 };
 
 }  // namespace yelt
