@@ -105,42 +105,59 @@ void XMLBuffer::WriteList(ListNode& list) {
     MoveTo(std::copy_n(close.data(), close.size(), to));
 }
 
-// The length comes from the bit width, and the digits two at a time from the last one back, in 32 bits where the
-// number fits, as ids and counts do.
+// The count of digits comes from the bit width. Each digit then comes from the top: times a scale, the number is a
+// fraction below the number of its first digits, and the fraction times 100 gives the next two. With 57 bits of
+// fraction, no digit of any 32-bit number is off, as a check of all of them has shown.
 char* XMLBuffer::NumberAt(char* to, long long number) {
     static constexpr char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
     static constexpr auto powers = [] {
-        std::array<unsigned long long, 20> made{};
+        std::array<std::uint64_t, 11> made{};
         made[0] = 1;
         for (std::size_t index = 1; index < made.size(); ++index) made[index] = made[index - 1] * 10;
         return made;
     }();
+    constexpr int fraction = 57;
+    constexpr std::uint64_t fractionMask = (std::uint64_t{1} << fraction) - 1;
+    // For each count of digits, one over the power of ten below its leading one or two.
+    static constexpr auto scales = [] {
+        std::array<std::uint64_t, 11> made{};
+        for (std::size_t digits = 1; digits < made.size(); ++digits) {
+            made[digits] = (std::uint64_t{1} << fraction) / powers[digits - (digits % 2 == 0 ? 2 : 1)] + 1;
+        }
+        return made;
+    }();
     if (number < 0) *to++ = '-';
-    unsigned long long rest = number < 0 ? 0 - static_cast<unsigned long long>(number) : number;
-    // A bit width of b gives b * log10(2) digits, or one more; 1233 / 4096 is log10(2) closely enough up to 64 bits.
-    // Setting the lowest bit changes no number's count of digits, and gives 0 its one.
-    const unsigned long long odd = rest | 1;
-    const std::size_t guess = static_cast<std::size_t>(64 - __builtin_clzll(odd)) * 1233 >> 12;
-    char* const last = to + guess + (odd >= powers[guess] ? 1 : 0);
-    char* digit = last;
-    for (; rest > 0xFFFFFFFF; rest /= 100) {
-        digit -= 2;
-        std::memcpy(digit, pairs + rest % 100 * 2, 2);
+    const unsigned long long magnitude = number < 0 ? 0 - static_cast<unsigned long long>(number) : number;
+    if (magnitude > 0xFFFFFFFF) {
+        std::array<char, 20> digits{};
+        char* first = digits.end();
+        for (unsigned long long rest = magnitude; rest != 0; rest /= 10) *--first = static_cast<char>('0' + rest % 10);
+        return std::copy(first, digits.end(), to);
     }
-    auto low = static_cast<std::uint32_t>(rest);
-    for (; low >= 100; low /= 100) {
-        digit -= 2;
-        std::memcpy(digit, pairs + low % 100 * 2, 2);
+    const auto value = static_cast<std::uint32_t>(magnitude);
+    if (value < 10) {
+        *to = static_cast<char>('0' + value);
+        return to + 1;
     }
-    if (low >= 10) {
-        std::memcpy(digit - 2, pairs + low * 2, 2);
+    // A bit width of b gives b * log10(2) digits, or one more; 1233 / 4096 is log10(2) closely enough.
+    const std::size_t guess = static_cast<std::size_t>(32 - __builtin_clz(value)) * 1233 >> 12;
+    const std::size_t digits = guess + (value >= powers[guess] ? 1 : 0);
+    std::uint64_t scaled = std::uint64_t{value} * scales[digits];
+    if (digits % 2 != 0) {
+        *to++ = static_cast<char>('0' + (scaled >> fraction));
     } else {
-        digit[-1] = static_cast<char>('0' + low);
+        std::memcpy(to, pairs + (scaled >> fraction) * 2, 2);
+        to += 2;
     }
-    return last;
+    for (std::size_t left = (digits - 1) / 2; left > 0; --left) {
+        scaled = (scaled & fractionMask) * 100;
+        std::memcpy(to, pairs + (scaled >> fraction) * 2, 2);
+        to += 2;
+    }
+    return to;
 }
 
 void XMLBuffer::PutLong(std::string_view text) {
