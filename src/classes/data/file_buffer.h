@@ -20,10 +20,10 @@ public:
     virtual void EndObject(NodeKind kind) = 0;
     virtual void EndParam() = 0;
 
-    // How the nodes write a field and a list's element, child included. Both go through WriteParam unless a buffer
-    // has a quicker way.
-    virtual void WriteValue(std::string_view name, const FieldView& value, int ownerId, ValueType type);
-    virtual void WriteElement(std::size_t index, VIR& element, int ownerId);
+    // How the nodes write a field and a list's element, child included, through WriteParam. The XML export has writers
+    // of its own for each kind.
+    void WriteValue(std::string_view name, const FieldView& value, int ownerId, ValueType type);
+    void WriteElement(std::size_t index, VIR& element, int ownerId);
 
     // Appends the value's text. An absent value reads "0".
     static void FormatValue(const ParamValue& value, ValueType type, std::string& text);
