@@ -222,8 +222,12 @@ private:
     const Code& Operand(std::size_t index) const;
     bool EnclosesLeft() const;
     bool EnclosesOperand() const;
+    const Code* Head() const;
     void Spell(std::string& text) const;
+    // In parentheses where asked.
+    void SpellIn(std::string& text, bool isEnclosed) const;
     void SpellEnclosed(std::string& text) const;
+    void SpellArguments(std::string& text, std::size_t first) const;
 
     Node* node = nullptr;
 };

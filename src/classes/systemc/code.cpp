@@ -281,17 +281,39 @@ bool Code::EnclosesOperand() const {
     return !node->isPlain && (operand.Outermost() != VR_NONE_UNARY || operand.IsPrefixed());
 }
 
+// The operand that the text opens with, as that operand's own text opens, or none.
+const Code* Code::Head() const {
+    switch (GetKind()) {
+        case Kind::Infix: return EnclosesLeft() ? nullptr : &Operand(0);
+        case Kind::Suffix: return EnclosesOperand() ? nullptr : &Operand(0);
+        case Kind::Index:
+        case Kind::Member: return &Operand(0);
+        case Kind::Text:
+        case Kind::Literal:
+        case Kind::Refusal:
+        case Kind::Name:
+        case Kind::Call:
+        case Kind::Cast:
+        case Kind::Prefix:
+        case Kind::Conditional:
+        case Kind::Group:
+        case Kind::List: return nullptr;
+    }
+    return nullptr;
+}
+
 Opening Code::GetOpening() const {
+    if (const Code* head = Head()) return head->GetOpening();
     switch (GetKind()) {
         case Kind::Text:
         case Kind::Call: return node ? node->opening : Opening::Other;
-        case Kind::Infix: return EnclosesLeft() ? Opening::Parenthesis : Operand(0).GetOpening();
-        case Kind::Suffix: return EnclosesOperand() ? Opening::Parenthesis : Operand(0).GetOpening();
-        case Kind::Index:
-        case Kind::Member: return Operand(0).GetOpening();
+        case Kind::Infix:
+        case Kind::Suffix:  // that encloses its operand
         case Kind::Conditional:
         case Kind::Group:
         case Kind::List: return Opening::Parenthesis;
+        case Kind::Index:
+        case Kind::Member:  // which have a head
         case Kind::Literal:
         case Kind::Refusal:
         case Kind::Name:
@@ -302,28 +324,8 @@ Opening Code::GetOpening() const {
 }
 
 std::optional<Width> Code::CastWidth() const {
-    switch (GetKind()) {
-        case Kind::Cast:
-            if (Operand(0).IsDeclarator()) return std::nullopt;
-            return node->castWidth;
-        case Kind::Infix:
-            if (EnclosesLeft()) return std::nullopt;
-            return Operand(0).CastWidth();
-        case Kind::Suffix:
-            if (EnclosesOperand()) return std::nullopt;
-            return Operand(0).CastWidth();
-        case Kind::Index:
-        case Kind::Member: return Operand(0).CastWidth();
-        case Kind::Text:
-        case Kind::Literal:
-        case Kind::Refusal:
-        case Kind::Name:
-        case Kind::Call:
-        case Kind::Prefix:
-        case Kind::Conditional:
-        case Kind::Group:
-        case Kind::List: return std::nullopt;
-    }
+    if (const Code* head = Head()) return head->CastWidth();
+    if (GetKind() == Kind::Cast && !Operand(0).IsDeclarator()) return node->castWidth;
     return std::nullopt;
 }
 
@@ -383,12 +385,7 @@ void Code::Spell(std::string& text) const {
         case Kind::Call:
         case Kind::List:
             text += node->text;
-            text += '(';
-            for (std::size_t index = 0; index < node->count; ++index) {
-                if (index != 0) text += node->comma;
-                Operand(index).Spell(text);
-            }
-            text += ')';
+            SpellArguments(text, 0);
             return;
         case Kind::Cast:
             if (Operand(0).IsDeclarator()) {
@@ -402,41 +399,18 @@ void Code::Spell(std::string& text) const {
             Operand(0).Spell(text);
             text += ')';
             return;
-        case Kind::Infix: {
-            if (EnclosesLeft()) {
-                text += '(';
-                Operand(0).Spell(text);
-                text += ')';
-            } else {
-                Operand(0).Spell(text);
-            }
+        case Kind::Infix:
+            Operand(0).SpellIn(text, EnclosesLeft());
             text += OperatorText(node->op);
-            const Code& right = Operand(1);
-            if (right.Outermost() != VR_NONE_UNARY) {
-                text += '(';
-                right.Spell(text);
-                text += ')';
-            } else {
-                right.Spell(text);
-            }
+            Operand(1).SpellIn(text, Operand(1).Outermost() != VR_NONE_UNARY);
             return;
-        }
         case Kind::Prefix:
             // In parentheses, `int(unsigned(a))` would be read as a function type, and what follows as cast to it.
             text += node->text;
-            if (node->isPlain || Operand(0).Meaning() == ValueKind::Cast) {
-                Operand(0).Spell(text);
-            } else {
-                text += '(';
-                Operand(0).Spell(text);
-                text += ')';
-            }
+            Operand(0).SpellIn(text, !node->isPlain && Operand(0).Meaning() != ValueKind::Cast);
             return;
         case Kind::Suffix:
-            if (node->isPlain)
-                Operand(0).Spell(text);
-            else
-                Operand(0).SpellEnclosed(text);
+            Operand(0).SpellIn(text, EnclosesOperand());
             text += node->text;
             return;
         case Kind::Index:
@@ -448,12 +422,7 @@ void Code::Spell(std::string& text) const {
         case Kind::Member:
             Operand(0).Spell(text);
             text += node->text;
-            text += '(';
-            for (std::size_t index = 1; index < node->count; ++index) {
-                if (index != 1) text += node->comma;
-                Operand(index).Spell(text);
-            }
-            text += ')';
+            SpellArguments(text, 1);
             return;
         case Kind::Conditional:
             text += '(';
@@ -464,18 +433,26 @@ void Code::Spell(std::string& text) const {
             Operand(2).Spell(text);
             text += ')';
             return;
-        case Kind::Group:
-            text += '(';
-            Operand(0).Spell(text);
-            text += ')';
-            return;
+        case Kind::Group: Operand(0).SpellIn(text, true); return;
     }
 }
 
-void Code::SpellEnclosed(std::string& text) const {
-    if (Outermost() == VR_NONE_UNARY && !IsPrefixed()) return Spell(text);
+void Code::SpellIn(std::string& text, bool isEnclosed) const {
+    if (!isEnclosed) return Spell(text);
     text += '(';
     Spell(text);
+    text += ')';
+}
+
+void Code::SpellEnclosed(std::string& text) const { SpellIn(text, Outermost() != VR_NONE_UNARY || IsPrefixed()); }
+
+// The operands from `first` on, in parentheses.
+void Code::SpellArguments(std::string& text, std::size_t first) const {
+    text += '(';
+    for (std::size_t index = first; index < node->count; ++index) {
+        if (index != first) text += node->comma;
+        Operand(index).Spell(text);
+    }
     text += ')';
 }
 
