@@ -99,6 +99,8 @@ public:
 
 protected:
     void EmitInitialValue() const;
+    // Of the storage that GetStorage gives.
+    void EmitInitialValue(const Storage& storage) const;
 
     Shape MeasureShape() const;
 

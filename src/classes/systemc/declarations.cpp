@@ -242,14 +242,17 @@ void VIR2SystemC_Declaration::EmitVariable(Output& out, EmitMode mode, int inden
     const char* zero = mode == EmitMode::DeclareLocal && usage.keepsValue && StartsUndefined(storage) ? "{}" : "";
     out.Line(indent, IsSignal() ? SignalTypeText(storage, hasManyWriters) : TypeText(storage), '\t', GetStorageName(),
              DimensionsText(*GetShape()), zero, ';');
-    if (mode == EmitMode::DeclareMember) EmitInitialValue();
+    if (mode == EmitMode::DeclareMember) EmitInitialValue(storage);
 }
 
 // In the constructor, so that it is there before any process runs.
 void VIR2SystemC_Declaration::EmitInitialValue() const {
+    if (GetEnclosingModule()) EmitInitialValue(GetStorage());
+}
+
+void VIR2SystemC_Declaration::EmitInitialValue(const Storage& storage) const {
     if (!GetEnclosingModule()) return;
     Output& out = GetEnclosingModule()->text.initialValues;
-    const Storage storage = GetStorage();
     const std::string& name = GetStorageName();
     if (const VIR_Expression* value = GetInitialValue()) {
         const std::string text = Source(*value).TextFor(storage, IsSignal() ? Receiver::Signal : Receiver::Variable);

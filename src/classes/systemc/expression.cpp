@@ -1,6 +1,5 @@
 #include "classes/systemc/expression.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -352,8 +351,11 @@ std::string UpperCase(std::string text) {
 }
 
 std::string AsName(std::string text) {
+    // The letters and digits of the C locale, which the translator keeps, tested without a call for each.
     for (char& character : text) {
-        if (!std::isalnum(static_cast<unsigned char>(character))) character = '_';
+        const bool isLetterOrDigit = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+                                     (character >= '0' && character <= '9');
+        if (!isLetterOrDigit) character = '_';
     }
     return text;
 }

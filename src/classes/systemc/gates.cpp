@@ -33,8 +33,12 @@ const Formal& TerminalOf(const VIR& gate) {
 }
 
 bool IsSingleBit(const VIR_Expression* output) {
-    return IsPlaceholder(output) ||
-           (Is<VIR_IdExpression>(output) && !Is<VIR_IdVectored>(output) && output->GetType().width.least == 1);
+    if (IsPlaceholder(output)) return true;
+    if (!Is<VIR_IdExpression>(output) || Is<VIR_IdVectored>(output)) return false;
+    // Most outputs of a netlist are whole nets, whose width the declaration knows without a copy of the type.
+    const VIR_Declaration* net = AsPlainName(output) ? DeclarationOf(*output) : nullptr;
+    if (net && !net->IsArray()) return net->GetShape()->type.width.least == 1;
+    return output->GetType().width.least == 1;
 }
 
 }  // namespace

@@ -122,12 +122,22 @@ const VIR_IdExpression& LastComponent(const VIR_IdExpression& name) {
 }
 
 VIR_Declaration* DeclarationOf(const VIR_Expression& expression) {
+    // Nearly every question about a reference begins here, so the kinds that hold a value are one set.
+    static constexpr KindSet holdersOfValues = [] {
+        KindSet holders;
+        for (std::size_t index = 0; index < parentKinds.size(); ++index) {
+            const auto kind = static_cast<NodeKind>(index);
+            for (const NodeKind holder :
+                 {kindOf<VIR_NetDeclaration>, kindOf<VIR_SignalDeclaration>, kindOf<VIR_VariableDeclaration>,
+                  kindOf<VIR_ParameterDeclaration>, kindOf<VIR_FunctionDeclaration>}) {
+                if (IsKindOf(kind, holder)) holders.Add(kind);
+            }
+        }
+        return holders;
+    }();
     const auto* name = As<VIR_IdExpression>(&expression);
-    auto* declaration = As<VIR_Declaration>(name ? name->target : nullptr);
-    const bool holdsValue = Is<VIR_NetDeclaration>(declaration) || Is<VIR_SignalDeclaration>(declaration) ||
-                            Is<VIR_VariableDeclaration>(declaration) || Is<VIR_ParameterDeclaration>(declaration) ||
-                            Is<VIR_FunctionDeclaration>(declaration);
-    return holdsValue ? declaration : nullptr;
+    VIR* target = name ? name->target : nullptr;
+    return target && holdersOfValues.Contains(target->GetKind()) ? &Cast<VIR_Declaration>(*target) : nullptr;
 }
 
 bool SelectsBits(const VIR_IdExpression& name) {
