@@ -106,13 +106,13 @@ TEST(DataType, OperandsMergeToTheWiderAndSignedOnlyIfBothAre) {
 
 TEST(DataType, ASignThatTheInstanceDecidesJoinsEachCondition) {
     DataType a = Signed(8);
-    a.signedIf = "A_signed";
+    a.signedIf = Condition("A_signed");
     DataType b = Signed(8);
-    b.signedIf = "B_signed";
-    EXPECT_EQ(Merge(a, b).signedIf, "A_signed && B_signed");
-    EXPECT_EQ(Merge(a, a).signedIf, "A_signed");
-    EXPECT_EQ(Merge(Signed(4), b).signedIf, "B_signed");
-    EXPECT_EQ(Merge(a, Unsigned(4)).signedIf, "") << "unsigned in every instance";
+    b.signedIf = Condition("B_signed");
+    EXPECT_EQ(Merge(a, b).signedIf.Text(), "A_signed && B_signed");
+    EXPECT_EQ(Merge(a, a).signedIf.Text(), "A_signed");
+    EXPECT_EQ(Merge(Signed(4), b).signedIf.Text(), "B_signed");
+    EXPECT_TRUE(Merge(a, Unsigned(4)).signedIf.IsEmpty()) << "unsigned in every instance";
 }
 
 }  // namespace

@@ -60,11 +60,31 @@ private:
     std::shared_ptr<const Term> term;  // none for a number, which is `least`
 };
 
+// A C++ condition that the instance of a class template decides. Types are copied all the time and nearly none has
+// one, so the copies share its text.
+class Condition {
+public:
+    Condition() = default;
+    explicit Condition(std::string text)
+        : text(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text))) {}
+
+    bool IsEmpty() const { return text == nullptr; }
+    const std::string& Text() const {
+        static const std::string none;
+        return text ? *text : none;
+    }
+    bool operator==(const Condition& other) const { return Text() == other.Text(); }
+    bool operator!=(const Condition& other) const { return !(*this == other); }
+
+private:
+    std::shared_ptr<const std::string> text;
+};
+
 struct DataType {
     Width width;
     bool isSigned = false;
     bool isReal = false;
-    std::string signedIf{};  // a C++ condition, where the instance of the template decides the sign
+    Condition signedIf{};  // where the instance of the template decides the sign
 };
 
 // The C++ type of a text.

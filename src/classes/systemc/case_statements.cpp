@@ -181,7 +181,7 @@ void VIR2SystemC_CaseStatement::EmitStatement(Output& out, int indent, NameList&
     const auto& self = Cast<VIR_CaseStatement>(*this);
     const DataType type = CommonType(self);
     const bool suitsSwitch = GetCtype() == VR_NORMAL_CASE && !type.isReal && type.width.IsNarrow() &&
-                             type.signedIf.empty() && !HasFourStates(*GetSelector());
+                             type.signedIf.IsEmpty() && !HasFourStates(*GetSelector());
     std::vector<Value> labels;
     if (suitsSwitch && !hasEqualLabels && AreDistinct(self, type, GetEnclosingModule()->isTemplate, &labels))
         return EmitSwitch(out, self, type, labels, indent, names);

@@ -367,11 +367,11 @@ Value Choose(const Value& condition, Value one, Value other, const DataType& con
 }
 
 Value ForEitherSign(const DataType& type, FunctionRef<Value(const DataType&)> compute) {
-    if (type.signedIf.empty()) return compute(type);
+    if (type.signedIf.IsEmpty()) return compute(type);
     Value ifSigned = compute({type.width, true});
     Value ifUnsigned = compute({type.width, false});
     if (ifSigned.code == ifUnsigned.code) return ifSigned;
-    Value condition = Atom(Code(type.signedIf), Form::Bool, Unsigned(1));
+    Value condition = Atom(Code(type.signedIf.Text()), Form::Bool, Unsigned(1));
     condition.isConstexpr = true;
     // One more bit holds the values of both signs.
     const DataType either{Sum(type.width, Width::Of(type.width.most == 64 ? 0 : 1)), true};

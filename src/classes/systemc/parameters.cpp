@@ -66,7 +66,7 @@ std::string_view StoredTypeName(Form form) {
 std::string InitialText(const TypedValue& definition, Form stored, bool mayNarrow) {
     const Value& value = definition.value;
     const bool isCutByStoring =
-        IsScalar(value.form) && definition.type.width.Is(CapacityOf(stored)) && definition.type.signedIf.empty();
+        IsScalar(value.form) && definition.type.width.Is(CapacityOf(stored)) && definition.type.signedIf.IsEmpty();
     if (isCutByStoring && (mayNarrow || Carrier(value.form) == stored)) return value.Text();
     const Value exact = Exact(value, definition.type);
     return IsScalar(exact.form) || !IsScalar(stored) ? exact.Text() : AsScalar(exact, stored).Text();
@@ -114,7 +114,7 @@ InstanceContext::InstanceContext(const VIR_ModuleDeclaration& module, bool keeps
     for (std::size_t index = 0; index < given.size(); ++index) {
         std::optional<TypedValue>& kept = given[index].meaning;
         if (!kept) continue;
-        if (!kept->type.width.IsKnown() || !kept->type.signedIf.empty())
+        if (!kept->type.width.IsKnown() || !kept->type.signedIf.IsEmpty())
             kept->type = module.parameters[index]->GetDefinition().type;
     }
 }
@@ -167,7 +167,7 @@ InstanceContext::Facts* InstanceContext::SharedFacts() {
         const TypedValue& meaning = parameter->GetMeaning();
         const DataType& type = meaning.type;
         if (!meaning.value.known || !type.width.IsKnown() || !type.width.IsNumber() || type.isReal ||
-            !type.signedIf.empty())
+            !type.signedIf.IsEmpty())
             return nullptr;
         Append(set, meaning.value.Text(), type.isSigned ? 's' : 'u', type.width.most, ';');
     }
@@ -271,7 +271,7 @@ TypedValue VIR2SystemC_ParameterDeclaration::Named() const {
     }
     if (type.isReal || form == Form::ScBig) return {type, value};
     const ValueRange stored = RangeOf(form);
-    value.range = {std::min(stored.bits, value.range.bits + !type.signedIf.empty()),
+    value.range = {std::min(stored.bits, value.range.bits + !type.signedIf.IsEmpty()),
                    stored.mayBeNegative && value.range.mayBeNegative};
     if (!IsTemplateParameter()) value.known = definition.value.known;
     if (value.known) value.range = RangeOf(*value.known);
@@ -286,7 +286,7 @@ DataType VIR2SystemC_ParameterDeclaration::TypeAcrossInstances() const {
         type.width = Width::Expression(GetEnclosingModule()->names.Shared(cppName + "_width"), 1, std::max(most, 64));
     if (signs.least == signs.greatest) return type;
     if (isOperand) {
-        type.signedIf = GetEnclosingModule()->names.Shared(cppName + "_signed");
+        type.signedIf = Condition(GetEnclosingModule()->names.Shared(cppName + "_signed"));
     } else {
         type.isSigned = values.least < 0;
         if (type.isSigned && most < 64) type.width = Width::Of(std::max(most, RangeOf(values.greatest).bits + 1));
@@ -341,11 +341,11 @@ std::vector<TemplateParameter> VIR2SystemC_ParameterDeclaration::GetTemplatePara
     if (!isOverridden || !TakesTypeOfValue()) return parameters;
     if (!named.type.width.IsKnown())
         parameters.push_back({"int ", named.type.width.Text(), AsTemplateArgument(own.width.Text())});
-    if (!named.type.signedIf.empty())
-        parameters.push_back({"bool ", named.type.signedIf,
-                              !own.signedIf.empty() ? own.signedIf
-                              : own.isSigned        ? "true"
-                                                    : "false"});
+    if (!named.type.signedIf.IsEmpty())
+        parameters.push_back({"bool ", named.type.signedIf.Text(),
+                              !own.signedIf.IsEmpty() ? own.signedIf.Text()
+                              : own.isSigned          ? "true"
+                                                      : "false"});
     return parameters;
 }
 

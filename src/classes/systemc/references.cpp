@@ -51,7 +51,7 @@ std::optional<Value> BoundOf(const VIR_Expression& bound) {
         const std::optional<Integer> rounded = RoundedReal(*real);
         return rounded ? std::optional(Literal(*rounded)) : std::nullopt;
     }
-    if (type.width.least < 32 || !type.signedIf.empty()) return CountOf(bound);
+    if (type.width.least < 32 || !type.signedIf.IsEmpty()) return CountOf(bound);
     Value value = bound.GetValue(type);
     return CapacityOf(Carrier(value.form)) == type.width.most || value.isExact ? value : CountOf(bound);
 }

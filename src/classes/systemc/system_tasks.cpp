@@ -46,8 +46,9 @@ Value Conversion(const std::string& name, const VIR_Expression& argument, const 
     const DataType own = argument.GetType();
     if (name == "signed" || name == "unsigned") {
         if (own.isReal) return Refusal("Real value has no sign to convert!");
-        return own.isSigned == type.isSigned && own.signedIf.empty() ? OwnValue(argument)
-                                                                     : Reinterpret(ValueFor(argument, own, own), type);
+        return own.isSigned == type.isSigned && own.signedIf.IsEmpty()
+                   ? OwnValue(argument)
+                   : Reinterpret(ValueFor(argument, own, own), type);
     }
     if (name == "bitstoreal") {
         const Value bits = AsScalar(ValueFor(argument, own, Unsigned(64)), Form::UInt64);

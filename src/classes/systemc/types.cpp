@@ -174,8 +174,10 @@ DataType Merge(const DataType& one, const DataType& other) {
     DataType type{Widest(one.width, other.width), one.isSigned && other.isSigned};
     if (type.isSigned) {
         type.signedIf = one.signedIf;
-        if (!other.signedIf.empty() && other.signedIf != one.signedIf)
-            Append(type.signedIf, one.signedIf.empty() ? "" : " && ", other.signedIf);
+        if (!other.signedIf.IsEmpty() && other.signedIf != one.signedIf) {
+            type.signedIf =
+                Condition(Join(one.signedIf.Text(), one.signedIf.IsEmpty() ? "" : " && ", other.signedIf.Text()));
+        }
     }
     return type;
 }
