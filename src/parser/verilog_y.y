@@ -148,8 +148,8 @@ static_assert(sizeof(VERILOG_STYPE) <= sizeof(TokenText));
 %nterm <yelt::VIR_DriveStrength*> drive_strength
 %nterm <yelt::VIR_EdgeInput*> edge_input_list
 %nterm <yelt::VIR_EventControl*> event_control event_expression
-%nterm <yelt::VIR_Expression*> expression trinary_expression binary_expression term primary string function_call
-    delay_value ordered_port_connection_rest expression_list_with_null_rest
+%nterm <yelt::VIR_Expression*> expression trinary_expression condition middle_operand middle_expression else_operand
+    term primary string function_call delay_value ordered_port_connection_rest expression_list_with_null_rest
 %nterm <yelt::VIR_GenerateCaseItem*> generate_case_item
 %nterm <yelt::VIR_Identifier*> identifier system_name system_task_name name_of_system_function notify_reg_or_null
 %nterm <yelt::VIR_Instantiation*> n_input_gate_instance_rest n_output_gate_instance_rest enable_gate_instance_rest
@@ -1628,16 +1628,32 @@ range_select_op:
   | "-:"                                                    { $$ = VR_MINUSCOLON_RSOP; }
   | error                                                   { $$ = DISCARD(noSelectOperator); }
 
+// Most expressions are a term alone, and become one in a single step. The operand between "?" and ":" has rules of
+// its own, as a ":" after a term there ends the operand, and elsewhere, as in a range, the expression. It is
+// complete before its ":", as recovery from an error in the rest of the condition finds it on the stack.
 expression:
-    trinary_expression
-  | binary_expression
+    term
+  | expression "||" term                                    { $$ = MakeBinary(parser, $1, VR_OROR_BINARY, $3); }
+  | trinary_expression
 
 trinary_expression:
-    binary_expression "?" binary_expression colon_error_6 expression  { $$ = MakeTrinary(parser, $1, $3, $5); }
+    condition "?" middle_operand else_operand               { $$ = MakeTrinary(parser, $1, $3, $4); }
 
-binary_expression:
-    expression "||" term                                    { $$ = MakeBinary(parser, $1, VR_OROR_BINARY, $3); }
+condition:
+    term
+  | expression "||" term                                    { $$ = MakeBinary(parser, $1, VR_OROR_BINARY, $3); }
+
+middle_operand:
+    middle_expression "||" term                             { $$ = MakeBinary(parser, $1, VR_OROR_BINARY, $3); }
   | term
+
+middle_expression:
+    middle_operand "?" middle_operand else_operand          { $$ = MakeTrinary(parser, $1, $3, $4); }
+  | middle_operand
+
+// Both kinds of condition end in one state, which knows all that may follow either of them.
+else_operand:
+    colon_error_6 expression                                { $$ = $2; }
 
 // A literal is a term at once, as an operand of primary is, which saves the parser two steps for most.
 term:
