@@ -7,6 +7,8 @@
 
 namespace yelt {
 
+class InstanceContext;
+
 class VIRBase_Declaration : public DataLayer<VIRBase_Declaration, VIR> {
 public:
     VIR_Identifier* GetNameNode() const { return name.get(); }
@@ -105,6 +107,10 @@ protected:
     Shape MeasureShape() const;
 
 private:
+    // The ways of GetShape and StorageOf that find what is not kept yet.
+    [[gnu::noinline]] ShapeHandle FindShape(InstanceContext* context, bool isSettled) const;
+    [[gnu::noinline]] Storage FindStorage(const Shape& of) const;
+
     mutable bool isBeingMeasured = false;
     std::vector<Extremes> spans;  // msb - lsb of the bits, then of each dimension
     mutable std::shared_ptr<const Shape> shape;

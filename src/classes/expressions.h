@@ -305,11 +305,24 @@ public:
     Value GetValue(const DataType& context) const override;
 
     // The value of a small decimal number that fits its size with a bit to spare, which most literals are.
-    std::optional<std::uint32_t> GetPlainValue() const;
+    std::optional<std::uint32_t> GetPlainValue() const {
+        if (!isPlainValueFound) {
+            plainValue = FindPlainValue();
+            isPlainValueFound = true;
+        }
+        return plainValue;
+    }
     // One of 0, 1, x and z for each bit, the highest first.
     std::string GetBits() const;
     bool HasX() const;
     bool HasZ() const;
+
+private:
+    std::optional<std::uint32_t> FindPlainValue() const;
+
+    // Every index, bound and count asks, and the digits stay as they are once the generator reads them.
+    mutable std::optional<std::uint32_t> plainValue;
+    mutable bool isPlainValueFound = false;
 };
 
 class VIR_Number : public Concrete<VIR_Number, VIR2SystemC_Number> {};

@@ -131,6 +131,11 @@ ShapeHandle VIR2SystemC_Declaration::GetShape() const {
     InstanceContext* context = InstanceContext::Binding(module);
     const bool isSettled = !module || module->isSurveyed;
     if (shape && isSettled && !context) return ShapeHandle(shape);
+    return FindShape(context, isSettled);
+}
+
+// Apart from GetShape, whose common way out then needs none of what this keeps on the stack.
+ShapeHandle VIR2SystemC_Declaration::FindShape(InstanceContext* context, bool isSettled) const {
     // Most nets of a netlist are plain bits.
     static const auto plainBit = std::make_shared<const Shape>(Shape{{}, {{}, Literal(0)}, {}});
     if (const auto* net = As<VIR_NetDeclaration>(this); net && !net->GetMsb() && !net->GetIsSigned() && !IsArray()) {
@@ -159,6 +164,11 @@ Storage VIR2SystemC_Declaration::StorageOf(const Shape& of) const {
     // Every reference asks, and the holder of the kept shape changes only with the flags.
     const HolderFlags flags{isFourState, isStringValued};
     if (&of == holderShape && flags == holderFlags) return {of.type, keptHolder};
+    return FindStorage(of);
+}
+
+Storage VIR2SystemC_Declaration::FindStorage(const Shape& of) const {
+    const HolderFlags flags{isFourState, isStringValued};
     const VariableType keyword =
         Is<VIR_NetDeclaration>(this) ? VR_NONE_VARIABLE : WrittenType(Cast<VIR_Declaration>(*this)).keyword;
     Storage storage = StorageFor(of.type, isFourState);

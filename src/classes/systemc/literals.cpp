@@ -124,7 +124,7 @@ Value ValueOfBits(const std::string& bits, NumberBase base, const DataType& cont
 }  // namespace
 
 // Such literals need no work on bits.
-std::optional<std::uint32_t> VIR2SystemC_Number::GetPlainValue() const {
+std::optional<std::uint32_t> VIR2SystemC_Number::FindPlainValue() const {
     if (GetBase() != VR_DECIMAL_BASE || GetSign() == VR_MINUS_UB) return std::nullopt;
     const std::string& digits = GetDigits();
     const char* end = digits.data() + digits.size();
