@@ -6,7 +6,9 @@
 %param {yelt::verilog_parser& parser}
 
 // Nearly all conflicts come from error rules, and from a delay that may be any expression. Each is settled by shifting.
-%expect 652
+// A rule that ends in an error of its own, rather than in a wrapper of one token, has the conflicts of the wrapper's
+// state in a state of its own.
+%expect 691
 
 %code requires {
 #include "parser/build_declarations.h"
@@ -315,10 +317,13 @@ range_or_null:
   | %empty                                                  { $$ = {}; }
 
 range:
-    "[" expression colon_error_1 expression rbrace_error_1  { $$ = {$2, $4}; }
+    "[" expression colon_error_1 expression "]"             { $$ = {$2, $4}; }
+  | "[" expression colon_error_1 expression error           { DISCARD(noRightBracketInRange); $$ = {$2, $4}; }
 
 dimension:
-    "[" expression colon_error_1 expression rbrace_error_1  { $$ = MakeDimension(parser, {$2, $4}); }
+    "[" expression colon_error_1 expression "]"             { $$ = MakeDimension(parser, {$2, $4}); }
+  | "[" expression colon_error_1 expression error
+                                               { DISCARD(noRightBracketInRange); $$ = MakeDimension(parser, {$2, $4}); }
 
 dimension_list:
     dimension_list dimension                                { $$ = Extend($1, $2); }
@@ -744,13 +749,18 @@ charge_strength:
 // Gates and switches.
 
 gate_instantiation:
-    n_input_gatetype drive_strength delay2 n_input_gate_instance semicolon_error_16
-                                                            { $$ = CompleteGates(parser, $1, $2, $3, $4); }
-  | n_input_gatetype drive_strength n_input_gate_instance semicolon_error_16
-                                                            { $$ = CompleteGates(parser, $1, $2, nullptr, $3); }
-  | n_input_gatetype delay2 n_input_gate_instance semicolon_error_16
-                                                            { $$ = CompleteGates(parser, $1, nullptr, $2, $3); }
-  | n_input_gatetype n_input_gate_instance semicolon_error_16  { $$ = CompleteGates(parser, $1, nullptr, nullptr, $2); }
+    n_input_gatetype drive_strength delay2 n_input_gate_instance ";"  { $$ = CompleteGates(parser, $1, $2, $3, $4); }
+  | n_input_gatetype drive_strength delay2 n_input_gate_instance error
+                                   { REPORT(noSemicolonAfterGateInstance); $$ = CompleteGates(parser, $1, $2, $3, $4); }
+  | n_input_gatetype drive_strength n_input_gate_instance ";"  { $$ = CompleteGates(parser, $1, $2, nullptr, $3); }
+  | n_input_gatetype drive_strength n_input_gate_instance error
+                              { REPORT(noSemicolonAfterGateInstance); $$ = CompleteGates(parser, $1, $2, nullptr, $3); }
+  | n_input_gatetype delay2 n_input_gate_instance ";"       { $$ = CompleteGates(parser, $1, nullptr, $2, $3); }
+  | n_input_gatetype delay2 n_input_gate_instance error
+                              { REPORT(noSemicolonAfterGateInstance); $$ = CompleteGates(parser, $1, nullptr, $2, $3); }
+  | n_input_gatetype n_input_gate_instance ";"              { $$ = CompleteGates(parser, $1, nullptr, nullptr, $2); }
+  | n_input_gatetype n_input_gate_instance error
+                         { REPORT(noSemicolonAfterGateInstance); $$ = CompleteGates(parser, $1, nullptr, nullptr, $2); }
   | n_output_gatetype drive_strength delay2 n_output_gate_instance semicolon_error_16
                                                             { $$ = CompleteGates(parser, $1, $2, $3, $4); }
   | n_output_gatetype drive_strength n_output_gate_instance semicolon_error_16
@@ -820,12 +830,17 @@ pull_gate_instance:
   | pull_gate_instance error pull_gate_instance_rest        { $$ = RESUME(noCommaInGates); }
 
 gate_head:
-    identifier range left_p_error_4                         { $$ = parser.Hold(InstanceName{$1, $2}); }
-  | identifier left_p_error_4                               { $$ = parser.Hold(InstanceName{$1, {}}); }
-  | left_p_error_4                                          { $$ = {}; }
+    identifier range "("                                    { $$ = parser.Hold(InstanceName{$1, $2}); }
+  | identifier range error  { DISCARD(noLeftParenInGateInstance); $$ = parser.Hold(InstanceName{$1, $2}); }
+  | identifier "("                                          { $$ = parser.Hold(InstanceName{$1, {}}); }
+  | identifier error  { DISCARD(noLeftParenInGateInstance); $$ = parser.Hold(InstanceName{$1, {}}); }
+  | "("                                                     { $$ = {}; }
+  | error                                                   { DISCARD(noLeftParenInGateInstance); $$ = {}; }
 
 n_input_gate_instance_rest:
-    gate_head expression "," expression_list right_p_error_7  { $$ = MakeNInputGate(parser, $1, $2, $4); }
+    gate_head expression "," expression_list ")"            { $$ = MakeNInputGate(parser, $1, $2, $4); }
+  | gate_head expression "," expression_list error
+                                        { REPORT(noRightParenInGateInstance); $$ = MakeNInputGate(parser, $1, $2, $4); }
 
 n_output_gate_instance_rest:
     gate_head expression_list right_p_error_7               { $$ = MakeNOutputGate(parser, $1, $2); }
@@ -954,8 +969,12 @@ named_port_connection:
   | named_port_connection error named_port_connection_rest  { $$ = RESUME(noCommaInNamedConnections); }
 
 named_port_connection_rest:
-    dot_error_3 identifier left_p_error_7 expression right_p_error_12  { $$ = MakeNamedConnection(parser, $2, $4); }
-  | dot_error_3 identifier left_p_error_7 right_p_error_12  { $$ = MakeEmptyConnection(parser, $2); }
+    dot_error_3 identifier left_p_error_7 expression ")"    { $$ = MakeNamedConnection(parser, $2, $4); }
+  | dot_error_3 identifier left_p_error_7 expression error
+                                { REPORT(noRightParenInNamedPortConnection); $$ = MakeNamedConnection(parser, $2, $4); }
+  | dot_error_3 identifier left_p_error_7 ")"               { $$ = MakeEmptyConnection(parser, $2); }
+  | dot_error_3 identifier left_p_error_7 error
+                                    { REPORT(noRightParenInNamedPortConnection); $$ = MakeEmptyConnection(parser, $2); }
 
 // User-defined primitives.
 
@@ -1105,8 +1124,11 @@ Initial: INITIAL_                                           { $$ = parser.GetKey
 Always: ALWAYS                                              { $$ = parser.GetKeywordLocation(); }
 
 continuous_assignment:
-    Assign list_of_net_assignments semicolon_error_23
-                                               { $$ = CompleteContinuousAssignments(parser, $1, nullptr, nullptr, $2); }
+    Assign list_of_net_assignments ";"  { $$ = CompleteContinuousAssignments(parser, $1, nullptr, nullptr, $2); }
+  | Assign list_of_net_assignments error                    {
+        REPORT(noSemicolonAfterContinuousAssignment);
+        $$ = CompleteContinuousAssignments(parser, $1, nullptr, nullptr, $2);
+    }
   | Assign drive_strength delay3 list_of_net_assignments semicolon_error_23
                                                          { $$ = CompleteContinuousAssignments(parser, $1, $2, $3, $4); }
   | Assign delay3 list_of_net_assignments semicolon_error_23
@@ -1132,9 +1154,12 @@ always_statement:
   | Always error statement  { END_RECOVERY; $$ = parser.Reject(message::badAlways, $1); }
 
 statement:
-    blocking_assignment semicolon_error_24
-  | nonblocking_assignment semicolon_error_24
-  | procedural_continuous_assignment semicolon_error_24
+    blocking_assignment ";"
+  | blocking_assignment error                               { REPORT(noSemicolonAfterStatement); $$ = $1; }
+  | nonblocking_assignment ";"
+  | nonblocking_assignment error                            { REPORT(noSemicolonAfterStatement); $$ = $1; }
+  | procedural_continuous_assignment ";"
+  | procedural_continuous_assignment error                  { REPORT(noSemicolonAfterStatement); $$ = $1; }
   | procedural_timing_control_statement
   | conditional_statement
   | case_statement
@@ -1833,7 +1858,9 @@ time_scale:
 reference_time_unit:
     identifier                                              { $$ = TimeUnitNamed(parser, *$1); }
 
-// Each of these stands for one token, and says what was expected when that token is missing.
+// Each of these stands for one token, and says what was expected when that token is missing. The constructs that
+// make up most of a large design, such as gates, ranges and assignments, spell the token and the error out in their
+// own rules instead, which saves the parser a step for each.
 
 semicolon_error_general: ";" | error                        { RESUME(noSemicolon); }
 semicolon_error_1: ";" | error                              { RESUME(noSemicolonAfterModuleDeclaration); }
@@ -1859,7 +1886,6 @@ semicolon_error_20: ";" | error                             { REPORT(noSemicolon
 semicolon_error_21: ";" | error                             { REPORT(noSemicolonAfterSequentialEntry); }
 semicolon_error_22: ";" | error                             { REPORT(noSemicolonAfterUDPInstance); }
 semicolon_error_23: ";" | error                             { REPORT(noSemicolonAfterContinuousAssignment); }
-semicolon_error_24: ";" | error                             { REPORT(noSemicolonAfterStatement); }
 semicolon_error_25: ";" | error                             { REPORT(noSemicolonAfterEventTrigger); }
 semicolon_error_26: ";" | error                             { REPORT(noStatement); }
 semicolon_error_28: ";" | error                             { REPORT(noSemicolonAfterLoopStart); }
@@ -1904,7 +1930,6 @@ colon_error_8: ":" | error                                  { DISCARD(noColonAft
 comma_error_1: "," | error                                  { DISCARD(noCommaInPortList); }
 left_p_error_1: "(" | error                                 { DISCARD(noLeftParenInPortDeclaration); }
 left_p_error_3: "(" | error                                 { DISCARD(noLeftParenInChargeStrength); }
-left_p_error_4: "(" | error                                 { DISCARD(noLeftParenInGateInstance); }
 left_p_error_5: "(" | error                                 { DISCARD(noLeftParenInPullupStrength); }
 left_p_error_6: "(" | error                                 { DISCARD(noLeftParenInPulldownStrength); }
 left_p_error_7: "(" | error                                 { DISCARD(noLeftParenInNamedPortConnection); }
@@ -1922,7 +1947,6 @@ right_p_error_6: ")" | error                                { REPORT(noRightPare
 right_p_error_7: ")" | error                                { REPORT(noRightParenInGateInstance); }
 right_p_error_8: ")" | error                                { REPORT(noRightParenInPullupStrength); }
 right_p_error_9: ")" | error                                { REPORT(noRightParenInPulldownStrength); }
-right_p_error_12: ")" | error                               { REPORT(noRightParenInNamedPortConnection); }
 right_p_error_13: ")" | error                               { DISCARD(noRightParenInUDPDeclaration); }
 right_p_error_14: ")" | error                               { REPORT(noRightParenInEdgeIndication); }
 right_p_error_15: ")" | error                               { REPORT(noRightParenInUDPInstance); }
@@ -1942,5 +1966,4 @@ right_p_error_29: ")" | error                               { DISCARD(noRightPar
 right_p_error_32: ")" | error                               { REPORT(noRightParenAfterExpression); }
 right_p_error_33: ")" | error                               { REPORT(noRightParenInFunctionCall); }
 lbrace_error_1: "[" | error                                 { DISCARD(noLeftBracketInEdgeControl); }
-rbrace_error_1: "]" | error                                 { DISCARD(noRightBracketInRange); }
 rbrace_error_3: "]" | error                                 { REPORT(noRightBracketInEdgeControl); }
