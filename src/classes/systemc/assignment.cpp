@@ -142,6 +142,8 @@ void AssignmentWriter::DeclareCopies(VIR_Expression& target) {
         if (!variable || !variable->IsSignal() || variable->usage.isTracked || variable->IsArray() ||
             !SelectsBits(name))
             return;
+        // The parts of a vector that one process writes share its copy, which a name of this module finds by itself.
+        if (!name.GetNext() && copies.Contains(variable->GetStorageName())) return;
         const Reference reference(name);
         if (reference.GetProblem().empty() && !copies.Contains(reference.name) && reference.HasProperPart())
             DeclareCopy(reference);

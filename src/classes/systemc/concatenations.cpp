@@ -76,6 +76,7 @@ std::vector<Element> ElementsOf(const VIR_List<VIR_Expression>* list) {
     std::vector<Element> elements;
     std::unordered_set<const VIR_Expression*> withSideEffects;
     const std::size_t size = SizeOf(list);
+    elements.reserve(size);
     for (std::size_t index = 0; index < size;) {
         const VIR_Expression& expression = *list->GetItem(index);
         std::size_t copies = 1;

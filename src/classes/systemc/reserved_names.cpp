@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <initializer_list>
 #include <unordered_set>
 
@@ -433,6 +434,29 @@ WordSet WordsOf(std::initializer_list<std::string_view> tables) {
     return words;
 }
 
+// Words, with a mark for the first letter, the last letter and the length of each. A design names every net, instance
+// and process, and nearly all of those names miss the marks, so that they need no hashing.
+class MarkedWords {
+public:
+    explicit MarkedWords(std::initializer_list<std::string_view> tables) : words(WordsOf(tables)) {
+        for (const std::string_view word : words) marks.set(MarkOf(word));
+    }
+
+    bool Contains(std::string_view name) const { return marks.test(MarkOf(name)) && words.count(name) != 0; }
+
+private:
+    static std::size_t MarkOf(std::string_view word) {
+        if (word.empty()) return 0;
+        const auto first = static_cast<unsigned char>(word.front());
+        const auto last = static_cast<unsigned char>(word.back());
+        return (first * 64 + last * 8 + word.size()) % markCount;
+    }
+
+    static constexpr std::size_t markCount = 4096;
+    WordSet words;
+    std::bitset<markCount> marks;
+};
+
 bool BelongsToCompiler(std::string_view name) {
     return name.size() >= 2 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
 }
@@ -440,8 +464,8 @@ bool BelongsToCompiler(std::string_view name) {
 }  // namespace
 
 bool IsReservedWord(std::string_view name) {
-    static const WordSet words = WordsOf({keywords, macros});
-    return BelongsToCompiler(name) || words.count(name) != 0;
+    static const MarkedWords words({keywords, macros});
+    return BelongsToCompiler(name) || words.Contains(name);
 }
 
 bool IsReservedWithSuffix(std::string_view name) {
@@ -463,18 +487,18 @@ bool IsReservedWithSuffix(std::string_view name) {
 }
 
 bool IsTakenByModels(std::string_view name) {
-    static const WordSet words = WordsOf({keywords, macros, namesOfModels});
-    return BelongsToCompiler(name) || words.count(name) != 0;
+    static const MarkedWords words({keywords, macros, namesOfModels});
+    return BelongsToCompiler(name) || words.Contains(name);
 }
 
 bool IsGlobalName(std::string_view name) {
-    static const WordSet words = WordsOf({globalNames});
-    return words.count(name) != 0;
+    static const MarkedWords words({globalNames});
+    return words.Contains(name);
 }
 
 bool IsModuleMember(std::string_view name) {
-    static const WordSet words = WordsOf({memberNames});
-    return words.count(name) != 0;
+    static const MarkedWords words({memberNames});
+    return words.Contains(name);
 }
 
 }  // namespace yelt
