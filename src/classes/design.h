@@ -1,10 +1,18 @@
 // Modules, and the root that holds the descriptions of all inputs.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "classes/declarations.h"
 #include "classes/module_text.h"
+#include "support/workers.h"
 
 namespace yelt {
+
+struct WorkPiece;
+class Workers;
 
 // The `timescale in force where a module begins.
 struct TimeScale {
@@ -176,11 +184,32 @@ public:
     bool hasTimedClock = false;  // a blocking assignment writes one bit after a delay
     int finestPrecision = 0;     // as a power of ten
 
+    // From this many nodes, worker processes make the files while this one writes them. Tests lower it.
+    static inline int nodesForWorkers = 200'000;
+
 private:
+    // A description's files: the header names what the implementation file takes up, so one piece of work makes
+    // both. The headers are written first, in the order of the descriptions, then the implementation files.
+    struct Files {
+        VIR_Declaration* description;
+        std::string guard;
+        std::optional<WorkPiece> piece;  // between the two passes
+        bool isHeaderTold;
+    };
+
     void Prepare();
+    WorkPiece MakeFiles(std::size_t index);
+    WorkPart MakeHeader(const Files& made);
+    WorkPart MakeImplementation(const Files& made);
+    // Tells the part's messages and writes it. Whether its pass goes on.
+    bool WriteHeader(std::size_t index);
+    bool WriteImplementation(std::size_t index);
 
     std::unordered_map<const VIR*, std::string> fileStems;
     std::string mainFileName;
+    KeptText globalParameters;
+    std::unique_ptr<Workers> workers;  // while the files are written, and outliving their pieces
+    std::vector<Files> files;
 };
 
 class VIR_SourceText : public Concrete<VIR_SourceText, VIR2SystemC_SourceText> {};

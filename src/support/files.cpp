@@ -443,6 +443,35 @@ bool WriteOutputFile(const std::string& path, std::string_view text) {
     return file.Close();
 }
 
+OutputFile::OutputFile(std::string path, UnnamedFile file)
+    : path(std::move(path)), descriptor(file.Release()), writes(Writes::InPlace) {}
+
+UnnamedFile& UnnamedFile::operator=(UnnamedFile&& other) noexcept {
+    if (this != &other) {
+        const UnnamedFile old(std::move(*this));
+        descriptor = std::exchange(other.descriptor, -1);
+        places = std::exchange(other.places, nullptr);
+    }
+    return *this;
+}
+
+UnnamedFile::~UnnamedFile() {
+    if (descriptor >= 0) close(Release());
+}
+
+int UnnamedFile::Release() {
+    if (places) std::exchange(places, nullptr)->fetch_add(1);
+    return std::exchange(descriptor, -1);
+}
+
+UnnamedFile UnnamedFile::Holding(const std::string& path, std::string_view text) {
+    UnnamedFile file(CreateUnnamed(FolderOf(path)));
+    if (file.IsOpen() && !WriteAll(file.descriptor, text)) return {};
+    return file;
+}
+
+bool NameOutputFile(const std::string& path, UnnamedFile file) { return OutputFile(path, std::move(file)).Close(); }
+
 std::optional<IntermediateFile> IntermediateFile::Create(const std::string& wantedPath, std::string_view text) {
     const std::string_view stem = WithoutExtension(wantedPath);
     std::string path = wantedPath;

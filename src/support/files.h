@@ -1,16 +1,19 @@
 // Reading and writing the files of a run, such that no output replaces an input and none is left half written.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace yelt {
 
 struct UnfinishedFile;
+class UnnamedFile;
 
 // The contents of a readable, regular file, which from now on counts as an input.
 std::optional<std::string> ReadInputFile(const std::string& path);
@@ -34,6 +37,8 @@ public:
     enum class Writes { InPlace, Behind };
 
     explicit OutputFile(std::string path, Writes writes = Writes::InPlace);
+    // Takes over a file that holds the whole output.
+    OutputFile(std::string path, UnnamedFile file);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() { Discard(); }
@@ -77,6 +82,34 @@ private:
 
 // Whether the file is complete. If it is not, an error has been reported.
 bool WriteOutputFile(const std::string& path, std::string_view text);
+
+// A complete output that has no name yet, as another process may hand it over. It vanishes unless it is named. It
+// may hold a place among those that the process keeps for such files, which it gives back when it closes.
+class UnnamedFile {
+public:
+    UnnamedFile() = default;
+    explicit UnnamedFile(int descriptor, std::atomic<std::int64_t>* places = nullptr)
+        : descriptor(descriptor), places(places) {}
+    UnnamedFile(UnnamedFile&& other) noexcept
+        : descriptor(std::exchange(other.descriptor, -1)), places(std::exchange(other.places, nullptr)) {}
+    UnnamedFile& operator=(UnnamedFile&& other) noexcept;
+    ~UnnamedFile();
+
+    // A file that holds the text, in the folder where the path would put it, or none where the system allows none.
+    static UnnamedFile Holding(const std::string& path, std::string_view text);
+
+    bool IsOpen() const { return descriptor >= 0; }
+    int Descriptor() const { return descriptor; }
+    // For the caller to close.
+    int Release();
+
+private:
+    int descriptor = -1;
+    std::atomic<std::int64_t>* places = nullptr;
+};
+
+// The file takes the path as WriteOutputFile would give it the text. If it can not, an error has been reported.
+bool NameOutputFile(const std::string& path, UnnamedFile file);
 
 // A file that carries text from one stage to the next, and is removed with this object.
 class IntermediateFile {

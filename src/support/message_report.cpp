@@ -29,8 +29,14 @@ void MessageReport::AddMessage(Severity severity, int code, SourceLocation locat
     if (code != 0) Append(line, code, ' ');
     if (location.fileName) Append(line, *location.fileName);
     if (location.line != 0) Append(line, ' ', location.line, ": ");
-    EchoText(line.append(text));
-    ++counts[index];
+    line.append(text);
+    if (held) return held->push_back({severity, std::move(line)});
+    Tell({severity, std::move(line)});
+}
+
+void MessageReport::Tell(const HeldMessage& message) {
+    EchoText(message.line);
+    ++counts[static_cast<std::size_t>(message.severity)];
 }
 
 void MessageReport::PrintSummary() {

@@ -17,6 +17,8 @@ constexpr std::size_t stepsForAnyDesign = 1 << 18;
 constexpr std::size_t stepsPerNode = 16;
 
 bool isGivenUp = false;
+// In nodes, as the generation begins: whatever it adds, and in whichever process, the bound stays the same.
+std::size_t designSize = 0;
 int depth = 0;
 std::size_t deepSteps = 0;
 std::unordered_map<const VIR_Expression*, DataType> operandTypes;
@@ -43,7 +45,14 @@ void GiveUp(const VIR& construct) {
 
 bool HasGivenUp() { return isGivenUp; }
 
-void StartEffort() { isGivenUp = false; }
+bool TakeGivenUp() { return std::exchange(isGivenUp, false); }
+
+void NoteGivenUp() { isGivenUp = true; }
+
+void StartEffort() {
+    isGivenUp = false;
+    designSize = static_cast<std::size_t>(VIRBase::nextId);
+}
 
 bool CanFollow(const VIR& link) {
     if (IsStackHalfUsed()) GiveUp(link);
@@ -51,7 +60,7 @@ bool CanFollow(const VIR& link) {
 }
 
 bool CanAfford(std::size_t steps, const VIR& construct) {
-    if (steps > stepsForAnyDesign + stepsPerNode * static_cast<std::size_t>(VIRBase::nextId)) GiveUp(construct);
+    if (steps > stepsForAnyDesign + stepsPerNode * designSize) GiveUp(construct);
     return !HasGivenUp();
 }
 

@@ -10,6 +10,10 @@ namespace yelt {
 // Counts the one error that ends the generation. What is under way returns with any result, and is not written.
 void GiveUp(const VIR& construct);
 bool HasGivenUp();
+// Whether the generator gave up on the work just done, which leaves it free for other work. Where that work is taken,
+// the error has been counted, and the generator notes that it gave up.
+bool TakeGivenUp();
+void NoteGivenUp();
 // For each generation. A file that can not be written ends only its own pass, and is no reason to give up.
 void StartEffort();
 

@@ -8,6 +8,7 @@
 #include "support/message_report.h"
 #include "support/options.h"
 #include "support/paths.h"
+#include "support/workers.h"
 
 namespace yelt {
 namespace {
@@ -138,6 +139,11 @@ void EmitTraces(Output& out, const std::vector<const VIR_Declaration*>& traced) 
         out.Add("\n\t", call, "(tf, dut.", object->cppName, ", \"", object->GetNameText(), "\");");
 }
 
+// A worker has written the file already, where it could, and the name makes it the output.
+bool Write(WorkPart& part) {
+    return part.file.IsOpen() ? NameOutputFile(part.path, std::move(part.file)) : WriteOutputFile(part.path, part.text);
+}
+
 }  // namespace
 
 void VIR2SystemC_SourceText::Prepare() {
@@ -172,10 +178,11 @@ void VIR2SystemC_SourceText::Prepare() {
 
 bool VIR2SystemC_SourceText::NeedsFemtoseconds() const { return finestPrecision < TimeExponent(1, VR_PS_TB); }
 
-void VIR2SystemC_SourceText::EmitDeclarations(Output& out, EmitMode, int, NameList&) {
+void VIR2SystemC_SourceText::EmitDeclarations(Output&, EmitMode, int, NameList&) {
     Prepare();
     if (HasGivenUp()) return;
-    const KeptText globalParameters = GlobalParameters(GetDescriptionList());
+    globalParameters = GlobalParameters(GetDescriptionList());
+    files.clear();
     NameList guards;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
         if (!HasFiles(description)) continue;
@@ -183,25 +190,86 @@ void VIR2SystemC_SourceText::EmitDeclarations(Output& out, EmitMode, int, NameLi
         const bool needsUnderscore = Is<VIR_ModuleDeclaration>(description) || (stem[0] >= '0' && stem[0] <= '9');
         std::string guard = GuardOf(needsUnderscore ? '_' + stem : stem);
         while (!guards.Add(guard)) guard += '_';
-        StartFile(out, *description, stem + ".h");
-        EmitHeader(out, *description, guard, globalParameters);
-        if (HasGivenUp() || !WriteOutputFile(Join(DirectoryOf(*description), stem, ".h"), out.Text())) return;
+        files.push_back({description, std::move(guard), std::nullopt, false});
+    }
+    const int processCount = VIRBase::nextId >= nodesForWorkers ? Workers::ProcessCountFor(files.size()) : 0;
+    workers = std::make_unique<Workers>(files.size(), processCount,
+                                        [this](std::size_t index) { return MakeFiles(index); });
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        if (!WriteHeader(index)) return;
     }
 }
 
-void VIR2SystemC_SourceText::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
-    if (HasGivenUp()) return;
-    for (VIR_Declaration* description : Each(GetDescriptionList())) {
-        if (!HasFiles(description)) continue;
-        const std::string& stem = GetFileStem(*description);
-        StartFile(out, *description, stem + ".cpp");
-        out.Add("#include \"", stem, ".h\"\n");
-        const std::size_t includePosition = out.Size();
-        const RuntimeUse use;
-        description->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
-        if (use.IsNamed()) out.Insert(includePosition, gateInclude);
-        if (HasGivenUp() || !WriteOutputFile(Join(DirectoryOf(*description), stem, ".cpp"), out.Text())) return;
+void VIR2SystemC_SourceText::EmitDefinitions(Output&, EmitMode, int, NameList&) {
+    for (std::size_t index = 0; index < files.size() && !HasGivenUp(); ++index) {
+        if (!WriteImplementation(index)) break;
     }
+    files.clear();
+    workers.reset();
+}
+
+// Messages are held, so that each part tells them in its pass, wherever it was made.
+WorkPart VIR2SystemC_SourceText::MakeHeader(const Files& made) {
+    WorkPart header;
+    header.path = Join(DirectoryOf(*made.description), GetFileStem(*made.description), ".h");
+    const HeldMessages held(header.messages);
+    Output out;
+    StartFile(out, *made.description, GetFileStem(*made.description) + ".h");
+    EmitHeader(out, *made.description, made.guard, globalParameters);
+    header.text = out.Text();
+    return header;
+}
+
+WorkPart VIR2SystemC_SourceText::MakeImplementation(const Files& made) {
+    WorkPart implementation;
+    const std::string& stem = GetFileStem(*made.description);
+    implementation.path = Join(DirectoryOf(*made.description), stem, ".cpp");
+    const HeldMessages held(implementation.messages);
+    Output out;
+    StartFile(out, *made.description, stem + ".cpp");
+    out.Add("#include \"", stem, ".h\"\n");
+    const std::size_t includePosition = out.Size();
+    const RuntimeUse use;
+    made.description->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
+    if (use.IsNamed()) out.Insert(includePosition, gateInclude);
+    implementation.text = out.Text();
+    return implementation;
+}
+
+// The generator counts as having given up when the pass that takes the part comes to it.
+WorkPiece VIR2SystemC_SourceText::MakeFiles(std::size_t index) {
+    WorkPiece piece;
+    piece.parts.push_back(MakeHeader(files[index]));
+    if (!HasGivenUp()) piece.parts.push_back(MakeImplementation(files[index]));
+    piece.endsWork = TakeGivenUp();
+    return piece;
+}
+
+bool VIR2SystemC_SourceText::WriteHeader(std::size_t index) {
+    Files& written = files[index];
+    written.piece = workers->Take(index);
+    written.isHeaderTold = true;
+    WorkPart& header = written.piece->parts.front();
+    for (const HeldMessage& message : header.messages) messageReport.Tell(message);
+    if (written.piece->endsWork && written.piece->parts.size() == 1) return NoteGivenUp(), false;
+    return Write(header);
+}
+
+// Where the headers' pass ended early, the implementation file was made with its header, which is not written. Where
+// the generator gave up on that header, the implementation file is made again on its own.
+bool VIR2SystemC_SourceText::WriteImplementation(std::size_t index) {
+    Files& written = files[index];
+    if (!written.piece) written.piece = workers->Take(index);
+    if (written.piece->parts.size() == 1 && !written.isHeaderTold) {
+        written.piece->parts.push_back(MakeImplementation(written));
+        written.piece->endsWork = TakeGivenUp();
+    }
+    WorkPart& implementation = written.piece->parts.back();
+    for (const HeldMessage& message : implementation.messages) messageReport.Tell(message);
+    if (written.piece->endsWork) return NoteGivenUp(), false;
+    const bool isWritten = Write(implementation);
+    written.piece.reset();
+    return isWritten;
 }
 
 void VIR2SystemC_SourceText::EmitMainFile(Output& out) {
