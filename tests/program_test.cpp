@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "classes/nodes.h"
 #include "driver.h"
 #include "support.h"
 #include "support/options.h"
@@ -319,11 +320,12 @@ TEST(RunFiles, AFileThatCanNotBeWrittenEndsItsPass) {
     const struct {
         std::string name, body, blocked, console, files;
     } cases[] = {
+        // An implementation file takes up the names that its header gives, so that header is made all the same.
         {"a header, before one that gives up", giveUp, "a_b.h",
          " \tGenerating ./a_a.h\n \tGenerating ./a_b.h\nError Error: Can not create ./a_b.h\n"
-         " \tGenerating ./a_a.cpp\n \tGenerating ./a_b.cpp\n \tGenerating ./a_c.cpp\n \tGenerating ./a_t.cpp\n"
-         " \tGenerating ./a_main.cpp\n1 Error(s), found.\n",
-         "a_a.cpp a_a.h a_b.cpp a_c.cpp a_main.cpp a_t.cpp yelt_report.rpt"},
+         " \tGenerating ./a_a.cpp\n \tGenerating ./a_b.cpp\n \tGenerating ./a_c.h\n"
+         "Error 101 a.v 3: Construct is too complex to translate.\n2 Error(s), found.\n",
+         "a_a.cpp a_a.h a_b.cpp yelt_report.rpt"},
         {"an implementation file", warning, "a_b.cpp",
          " \tGenerating ./a_a.h\n \tGenerating ./a_b.h\n \tGenerating ./a_c.h\n"
          "Warning 100 a.v 3: Typical value selected...\n \tGenerating ./a_t.h\n \tGenerating ./a_a.cpp\n"
@@ -348,6 +350,45 @@ TEST(RunFiles, AFileThatCanNotBeWrittenEndsItsPass) {
         EXPECT_EQ(NamesOf(outcome.files), row.files) << row.name;
         EXPECT_EQ(banner + outcome.files.at("yelt_report.rpt"), outcome.console) << row.name;
     }
+}
+
+// Worker processes make the files of a large design. Whatever they meet, the run ends as one process would end it.
+TEST(RunFiles, WorkerProcessesWriteWhatOneProcessWould) {
+    const std::string giveUp = "reg [3:0] r = " + std::string(100'001, '9') + "; assign y = r;";
+    const std::string warning = "localparam [3:0] P = (1:2:3); assign y = P;";
+    const struct {
+        std::string name, body, blocked;
+    } cases[] = {
+        {"a design without fault", warning, ""},
+        {"a header that gives up", giveUp, ""},
+        {"a header that can not be written, before one that gives up", giveUp, "a_b.h"},
+        {"an implementation file that can not be written", warning, "a_b.cpp"},
+    };
+    const int usualSize = VIR_SourceText::nodesForWorkers;
+    const auto run = [](const std::string& body, const std::string& blocked, int nodesForWorkers) {
+        Files files{{"a.v",
+                     "module a(input i, output o); always @(i) if (i) $display(\"%d\", i); assign o = !i; endmodule\n"
+                     "module b; reg r; always #1 r = !r; endmodule\nmodule c(output [3:0] y); " +
+                         body +
+                         " endmodule\nmodule t; wire [3:0] w; wire p, q; a x(p, q); b y(); c z(w); endmodule\n"}};
+        if (!blocked.empty()) files[blocked + "/x"] = "";
+        const TemporaryFolder folder(files);
+        VIR_SourceText::nodesForWorkers = nodesForWorkers;
+        translatorOptions = ParseOptions({"-m", "t", folder.Path() + "a.v"});
+        const bool succeeded = RunTranslation();
+        Files written = folder.ReadAll();
+        std::string& report = written["yelt_report.rpt"];
+        for (std::size_t at = report.find(folder.Path()); at != std::string::npos; at = report.find(folder.Path()))
+            report.replace(at, folder.Path().size(), "./");
+        return std::pair(succeeded, written);
+    };
+    for (const auto& row : cases) {
+        const auto alone = run(row.body, row.blocked, usualSize);
+        const auto shared = run(row.body, row.blocked, 0);
+        EXPECT_EQ(alone, shared) << row.name;
+        EXPECT_EQ(alone.first, row.blocked.empty() && row.body == warning) << row.name;
+    }
+    VIR_SourceText::nodesForWorkers = usualSize;
 }
 
 // What reaches a terminal can not command it.

@@ -194,7 +194,6 @@ private:
         VIR_Declaration* description;
         std::string guard;
         std::optional<WorkPiece> piece;  // between the two passes
-        bool isHeaderTold;
     };
 
     void Prepare();

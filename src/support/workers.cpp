@@ -230,14 +230,16 @@ Workers::~Workers() {
         while (waitpid(channel.process, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
-    // The pieces that were taken may still hold files, which then give their places back into nothing.
+    // The files that were not taken give their places back first.
+    received.clear();
+    channels.clear();
     if (shared) munmap(shared, sizeof(Shared));
 }
 
 WorkPiece Workers::Take(std::size_t index) {
     while (!received[index]) {
-        const bool isAnyOpen =
-            std::any_of(channels.begin(), channels.end(), [](const Channel& channel) { return channel.descriptor >= 0; });
+        const bool isAnyOpen = std::any_of(channels.begin(), channels.end(),
+                                           [](const Channel& channel) { return channel.descriptor >= 0; });
         if (!isAnyOpen) return make(index);
         Receive();
     }
@@ -304,8 +306,8 @@ int Workers::ProcessCountFor(std::size_t pieceCount) {
     cpu_set_t processors;
     CPU_ZERO(&processors);
     const int processorCount = sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : 1;
-    const auto workers = std::min<std::size_t>({static_cast<std::size_t>(std::max(processorCount - 1, 0)),
-                                                mostProcesses, pieceCount});
+    const auto workers =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max(processorCount - 1, 0)), mostProcesses, pieceCount});
     return pieceCount < 2 ? 0 : static_cast<int>(workers);
 }
 

@@ -58,7 +58,7 @@ private:
         int descriptor = -1;
         std::uint64_t header[2]{};
         std::string body;
-        std::size_t got = 0;  // bytes of the record so far
+        std::size_t got = 0;             // bytes of the record so far
         std::vector<UnnamedFile> files;  // in the order of the parts that they hold
     };
 

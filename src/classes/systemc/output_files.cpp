@@ -190,11 +190,12 @@ void VIR2SystemC_SourceText::EmitDeclarations(Output&, EmitMode, int, NameList&)
         const bool needsUnderscore = Is<VIR_ModuleDeclaration>(description) || (stem[0] >= '0' && stem[0] <= '9');
         std::string guard = GuardOf(needsUnderscore ? '_' + stem : stem);
         while (!guards.Add(guard)) guard += '_';
-        files.push_back({description, std::move(guard), std::nullopt, false});
+        files.push_back({description, std::move(guard), std::nullopt});
     }
     const int processCount = VIRBase::nextId >= nodesForWorkers ? Workers::ProcessCountFor(files.size()) : 0;
-    workers = std::make_unique<Workers>(files.size(), processCount,
-                                        [this](std::size_t index) { return MakeFiles(index); });
+    if (processCount > 0)
+        workers = std::make_unique<Workers>(files.size(), processCount,
+                                            [this](std::size_t index) { return MakeFiles(index); });
     for (std::size_t index = 0; index < files.size(); ++index) {
         if (!WriteHeader(index)) return;
     }
@@ -245,22 +246,28 @@ WorkPiece VIR2SystemC_SourceText::MakeFiles(std::size_t index) {
     return piece;
 }
 
+// Without workers, each file is made as its pass comes to it.
 bool VIR2SystemC_SourceText::WriteHeader(std::size_t index) {
     Files& written = files[index];
-    written.piece = workers->Take(index);
-    written.isHeaderTold = true;
+    if (workers) {
+        written.piece = workers->Take(index);
+    } else {
+        written.piece.emplace().parts.push_back(MakeHeader(written));
+        written.piece->endsWork = TakeGivenUp();
+    }
     WorkPart& header = written.piece->parts.front();
     for (const HeldMessage& message : header.messages) messageReport.Tell(message);
     if (written.piece->endsWork && written.piece->parts.size() == 1) return NoteGivenUp(), false;
     return Write(header);
 }
 
-// Where the headers' pass ended early, the implementation file was made with its header, which is not written. Where
-// the generator gave up on that header, the implementation file is made again on its own.
+// An implementation file is made after its header, whose names it takes up, even where the headers' pass ended
+// before it and the header is not written. Where the generator gave up on that header, it gives up here.
 bool VIR2SystemC_SourceText::WriteImplementation(std::size_t index) {
     Files& written = files[index];
-    if (!written.piece) written.piece = workers->Take(index);
-    if (written.piece->parts.size() == 1 && !written.isHeaderTold) {
+    if (!written.piece) {
+        written.piece = workers ? workers->Take(index) : MakeFiles(index);
+    } else if (written.piece->parts.size() == 1 && !written.piece->endsWork) {
         written.piece->parts.push_back(MakeImplementation(written));
         written.piece->endsWork = TakeGivenUp();
     }
