@@ -366,9 +366,12 @@ TEST(RunFiles, WorkerProcessesWriteWhatOneProcessWould) {
     };
     const int usualSize = VIR_SourceText::nodesForWorkers;
     const auto run = [](const std::string& body, const std::string& blocked, int nodesForWorkers) {
+        // No module has more than a third of the items, so that workers share the files out.
         Files files{{"a.v",
-                     "module a(input i, output o); always @(i) if (i) $display(\"%d\", i); assign o = !i; endmodule\n"
-                     "module b; reg r; always #1 r = !r; endmodule\nmodule c(output [3:0] y); " +
+                     "module a(input i, output o); wire n; always @(i) if (i) $display(\"%d\", i);\n"
+                     "assign o = !i; assign n = i; endmodule\n"
+                     "module b; reg r, s; initial r = 0; initial s = 1; always #1 r = !r; always #2 s = !s;\n"
+                     "endmodule\nmodule c(output [3:0] y); " +
                          body +
                          " endmodule\nmodule t; wire [3:0] w; wire p, q; a x(p, q); b y(); c z(w); endmodule\n"}};
         if (!blocked.empty()) files[blocked + "/x"] = "";

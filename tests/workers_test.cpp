@@ -14,7 +14,7 @@ const pid_t thisProcess = getpid();
 
 bool IsWorker() { return getpid() != thisProcess; }
 
-WorkPiece PieceSaying(std::string text) {
+WorkPiece PieceSaying(const std::string& text) {
     WorkPiece piece;
     piece.parts.push_back({"", text, {{Severity::Warning, "made " + text + "\n"}}, {}});
     return piece;

@@ -184,10 +184,9 @@ public:
     bool hasTimedClock = false;  // a blocking assignment writes one bit after a delay
     int finestPrecision = 0;     // as a power of ten
 
-    // From this many nodes, worker processes make the files while this one writes them. Tests lower it.
-    static inline int nodesForWorkers = 200'000;
+    // From this many nodes, worker processes may make the files while this one names them. Tests lower it.
+    static inline int nodesForWorkers = 50'000;
 
-private:
     // A description's files: the header names what the implementation file takes up, so one piece of work makes
     // both. The headers are written first, in the order of the descriptions, then the implementation files.
     struct Files {
@@ -196,6 +195,7 @@ private:
         std::optional<WorkPiece> piece;  // between the two passes
     };
 
+private:
     void Prepare();
     WorkPiece MakeFiles(std::size_t index);
     WorkPart MakeHeader(const Files& made);

@@ -139,6 +139,21 @@ void EmitTraces(Output& out, const std::vector<const VIR_Declaration*>& traced) 
         out.Add("\n\t", call, "(tf, dut.", object->cppName, ", \"", object->GetNameText(), "\");");
 }
 
+// Whether workers would make the files sooner than this process alone. A worker copies each page of memory that it
+// changes, so that a module which is most of the design takes it longer than it would take here.
+bool SharesOut(const std::vector<VIR2SystemC_SourceText::Files>& files) {
+    if (VIRBase::nextId < VIR_SourceText::nodesForWorkers) return false;
+    std::size_t items = 0;
+    std::size_t mostItems = 0;
+    for (const auto& made : files) {
+        const auto* module = As<VIR_ModuleDeclaration>(made.description);
+        const std::size_t count = 1 + (module ? SizeOf(module->GetOtherItems()) : 0);
+        items += count;
+        mostItems = std::max(mostItems, count);
+    }
+    return items >= 3 * mostItems;
+}
+
 // A worker has written the file already, where it could, and the name makes it the output.
 bool Write(WorkPart& part) {
     return part.file.IsOpen() ? NameOutputFile(part.path, std::move(part.file)) : WriteOutputFile(part.path, part.text);
@@ -192,7 +207,7 @@ void VIR2SystemC_SourceText::EmitDeclarations(Output&, EmitMode, int, NameList&)
         while (!guards.Add(guard)) guard += '_';
         files.push_back({description, std::move(guard), std::nullopt});
     }
-    const int processCount = VIRBase::nextId >= nodesForWorkers ? Workers::ProcessCountFor(files.size()) : 0;
+    const int processCount = SharesOut(files) ? Workers::ProcessCountFor(files.size()) : 0;
     if (processCount > 0)
         workers = std::make_unique<Workers>(files.size(), processCount,
                                             [this](std::size_t index) { return MakeFiles(index); });
