@@ -837,10 +837,11 @@ gate_head:
   | "("                                                     { $$ = {}; }
   | error                                                   { DISCARD(noLeftParenInGateInstance); $$ = {}; }
 
+// The inputs of a gate are a list of expressions, which the rule turns around itself rather than in a step of its own.
 n_input_gate_instance_rest:
-    gate_head expression "," expression_list ")"            { $$ = MakeNInputGate(parser, $1, $2, $4); }
-  | gate_head expression "," expression_list error
-                                        { REPORT(noRightParenInGateInstance); $$ = MakeNInputGate(parser, $1, $2, $4); }
+    gate_head expression "," reversed_expressions ")"       { $$ = MakeNInputGate(parser, $1, $2, Reverse($4)); }
+  | gate_head expression "," reversed_expressions error
+                               { REPORT(noRightParenInGateInstance); $$ = MakeNInputGate(parser, $1, $2, Reverse($4)); }
 
 n_output_gate_instance_rest:
     gate_head expression_list right_p_error_7               { $$ = MakeNOutputGate(parser, $1, $2); }
