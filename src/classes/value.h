@@ -234,9 +234,9 @@ private:
     struct Node;
 
     explicit Code(Node* node) : node(node) {}
-    static Node* Allocate(Kind kind, std::string text, std::size_t count);
-    static Code Make(Kind kind, std::string text, const Code* operands, std::size_t count);
-    static Code Take(Kind kind, std::string text, Code* operands, std::size_t count);
+    static Node* Allocate(Kind kind, std::string&& text, std::size_t count);
+    static Code Make(Kind kind, std::string&& text, const Code* operands, std::size_t count);
+    static Code Take(Kind kind, std::string&& text, Code* operands, std::size_t count);
     void Hold() const;
     void Drop() noexcept;
     const Code& Operand(std::size_t index) const;

@@ -80,7 +80,7 @@ bool IsDeclaratorText(std::string_view text) {
 
 }  // namespace
 
-Code::Node* Code::Allocate(Kind kind, std::string text, std::size_t count) {
+Code::Node* Code::Allocate(Kind kind, std::string&& text, std::size_t count) {
     // The operands follow the node in the same block.
     void* memory = ::operator new(sizeof(Node) + count * sizeof(Code));
     Node* node = new (memory) Node;
@@ -90,7 +90,7 @@ Code::Node* Code::Allocate(Kind kind, std::string text, std::size_t count) {
     return node;
 }
 
-Code Code::Make(Kind kind, std::string text, const Code* operands, std::size_t count) {
+Code Code::Make(Kind kind, std::string&& text, const Code* operands, std::size_t count) {
     Node* node = Allocate(kind, std::move(text), count);
     for (std::size_t index = 0; index < count; ++index) {
         new (node->Operands() + index) Code(operands[index]);
@@ -99,7 +99,7 @@ Code Code::Make(Kind kind, std::string text, const Code* operands, std::size_t c
     return Code(node);
 }
 
-Code Code::Take(Kind kind, std::string text, Code* operands, std::size_t count) {
+Code Code::Take(Kind kind, std::string&& text, Code* operands, std::size_t count) {
     Node* node = Allocate(kind, std::move(text), count);
     for (std::size_t index = 0; index < count; ++index) {
         node->namesRuntime = node->namesRuntime || operands[index].NamesRuntime();
