@@ -113,6 +113,35 @@ const VIR_Declaration* PlainDeclarationOf(const VIR_IdExpression& name) {
     return declaration && !name.GetNext() && !declaration->IsArray() ? declaration : nullptr;
 }
 
+// Both bounds as small decimal numbers, where they are, and the count of bits between them is one that a vector can
+// have.
+std::optional<std::pair<Integer, Integer>> NumberedBounds(const VIR_Expression* msb, const VIR_Expression* lsb) {
+    const auto valueOf = [](const VIR_Expression* bound) {
+        return IsExactly<VIR_Number>(bound) ? Cast<VIR_Number>(*bound).GetPlainValue() : std::nullopt;
+    };
+    const std::optional<std::uint32_t> high = valueOf(msb);
+    const std::optional<std::uint32_t> low = valueOf(lsb);
+    if (!high || !low || std::max(*high, *low) - std::min(*high, *low) >= widestVector) return std::nullopt;
+    return std::pair<Integer, Integer>(*high, *low);
+}
+
+// Whether a range of numbers writes part of a variable or net whose bounds are numbers too, or nothing where either is
+// not such: the range takes all the bits in their own order only where it repeats the bounds. Kept apart from
+// WritesPart, whose common way out needs none of this.
+[[gnu::noinline]] std::optional<bool> WritesPartOfNumbered(const VIR_IdExpression& name,
+                                                           const VIR_Declaration& declaration) {
+    const auto* part = As<VIR_IdVectored>(&name);
+    if (!part || part->GetSelectOperator() != VR_COLON_RSOP || SizeOf(part->GetIndexes()) != 0 || HasGivenUp())
+        return std::nullopt;
+    std::optional<std::pair<Integer, Integer>> declared;
+    if (const auto* reg = As<VIR_RegisterDeclaration>(&declaration))
+        declared = NumberedBounds(reg->GetMsb(), reg->GetLsb());
+    if (const auto* net = As<VIR_NetDeclaration>(&declaration)) declared = NumberedBounds(net->GetMsb(), net->GetLsb());
+    const std::optional<std::pair<Integer, Integer>> selected = NumberedBounds(part->GetMsb(), part->GetLsb());
+    if (!declared || !selected) return std::nullopt;
+    return *declared != *selected;
+}
+
 }  // namespace
 
 const VIR_IdExpression& LastComponent(const VIR_IdExpression& name) {
@@ -152,6 +181,8 @@ bool WritesPart(const VIR_IdExpression& name) {
     const VIR_Declaration* declaration = PlainDeclarationOf(name);
     if (declaration && IsExactly<VIR_IdIndexed>(&name) && SizeOf(IndexesOf(name)) == 1)
         return !declaration->GetShape()->type.isReal;
+    if (const std::optional<bool> isPart = declaration ? WritesPartOfNumbered(name, *declaration) : std::nullopt)
+        return *isPart;
     return Reference(name).WritesPart();
 }
 
