@@ -1,7 +1,10 @@
 // Creating, sharing, comparing, copying and reading nodes and lists.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <deque>
+#include <vector>
 
 #include "classes/data/file_buffer.h"
 #include "classes/nodes.h"
@@ -162,6 +165,32 @@ TEST(Nodes, AReaderRebuildsAListAndItsElements) {
     identifier->ReadObject(buffer);
     EXPECT_EQ(Cast<VIR_Identifier>(*identifier).GetNameText(), "name");
     EXPECT_FALSE(buffer.CreateObjectOfKind(NodeKind::Expression, 0));
+}
+
+// The memory of a large design's nodes is readied on a thread of its own, which a forked process lacks. Each child
+// here is forked at another point of that work and makes its nodes itself, ordinary and short-lived ones. One that
+// waited for the thread would wait until its alarm.
+TEST(Nodes, AForkedProcessMakesItsOwnMemoryForNodes) {
+    constexpr std::size_t perMegabyte = (std::size_t{1} << 20) / sizeof(VIR_Identifier);
+    std::vector<Ref<VIR_Identifier>> kept;
+    const auto make = [&kept](std::size_t count) {
+        for (std::size_t made = 0; made < count; ++made) kept.push_back(VIR_Identifier::Create());
+    };
+    for (int round = 0; round < 4; ++round) {
+        make(3 * perMegabyte);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            make(12 * perMegabyte);
+            const VIRBase::ShortLived apart;
+            make(12 * perMegabyte);
+            _exit(0);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << round << ": " << status;
+    }
 }
 
 TEST(Lists, EditByIdentityNotByEquality) {

@@ -1,8 +1,10 @@
 // The memory of nodes. A large design has millions, and the page faults for them would take longer than the parse.
+#include <pthread.h>
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -24,7 +26,6 @@ constexpr bool sanitized = false;
 
 constexpr std::size_t largestPooled = 512;
 constexpr std::size_t hugePage = std::size_t{2} << 20;
-constexpr std::size_t chunkSize = 4 * hugePage;
 
 struct FreeSlot {
     FreeSlot* next;
@@ -51,18 +52,103 @@ Room room;
 
 bool IsPooled(std::size_t size) { return !sanitized && size <= largestPooled; }
 
-void* NewChunk(std::size_t size) {
-    void* chunk = ::operator new (size, std::align_val_t{hugePage});
+// A chunk is one huge page, which the system may have to clear yet.
+void* NewChunk(bool mayFail = false) {
+    void* chunk = mayFail ? ::operator new (hugePage, std::align_val_t{hugePage}, std::nothrow)
+                          : ::operator new (hugePage, std::align_val_t{hugePage});
 #ifdef MADV_HUGEPAGE
-    madvise(chunk, size, MADV_HUGEPAGE);
+    if (chunk) madvise(chunk, hugePage, MADV_HUGEPAGE);
 #endif
     return chunk;
 }
 
+// The first write to fresh memory costs a page fault, in which the system clears the huge page, and the faults take a
+// good share of the time of a large parse. So once a design needs a second chunk of nodes, a helper thread readies each
+// next one while the parser fills the current one. One waits ready at most, so that memory grows by no more than that.
+// A forked process has no helper and makes its own chunks.
+class Supply {
+public:
+    static void* Take() {
+        if (state == State::Helped) {
+            pthread_mutex_lock(&lock);
+            void* chunk = std::exchange(ready, nullptr);
+            pthread_mutex_unlock(&lock);
+            if (chunk) {
+                pthread_cond_signal(&taken);
+                return chunk;
+            }
+        }
+        return NewChunk();
+    }
+
+    static void StartHelper() {
+        if (state != State::Alone) return;
+        state = State::Declined;
+        if (pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild) != 0) return;
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) != 0) return;
+        // A signal handler must not run on the helper, beside the stages.
+        sigset_t all;
+        sigset_t signals;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &signals);
+        pthread_t thread;
+        if (pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) == 0 &&
+            pthread_create(&thread, &attributes, Help, nullptr) == 0)
+            state = State::Helped;
+        pthread_sigmask(SIG_SETMASK, &signals, nullptr);
+        pthread_attr_destroy(&attributes);
+    }
+
+private:
+    enum class State : std::uint8_t { Alone, Helped, Declined };
+
+    // Waiting for its chunk to be taken, the helper does not hold up the end of the program.
+    static void* Help(void*) {
+        for (;;) {
+            void* chunk = NewChunk(true);
+            if (!chunk) return nullptr;
+            FaultIn(chunk);
+            pthread_mutex_lock(&lock);
+            ready = chunk;
+            while (ready) pthread_cond_wait(&taken, &lock);
+            pthread_mutex_unlock(&lock);
+        }
+    }
+
+    // A write to each page faults it in, as the parser's first write would have.
+    static void FaultIn(void* chunk) {
+        constexpr std::size_t smallPage = 4096;
+        for (std::size_t offset = 0; offset < hugePage; offset += smallPage)
+            static_cast<volatile char*>(chunk)[offset] = 0;
+    }
+
+    // Only the forking thread lives on in the child. So no other may hold the lock across the fork, and the child must
+    // not wait for the helper.
+    static void BeforeFork() {
+        if (state == State::Helped) pthread_mutex_lock(&lock);
+    }
+    static void AfterForkInParent() {
+        if (state == State::Helped) pthread_mutex_unlock(&lock);
+    }
+    static void AfterForkInChild() {
+        if (state != State::Helped) return;
+        pthread_mutex_unlock(&lock);
+        state = State::Declined;
+    }
+
+    // Plain system objects: the end of the program leaves them alone while the helper waits on them.
+    static inline pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    static inline pthread_cond_t taken = PTHREAD_COND_INITIALIZER;
+    static inline void* ready = nullptr;  // under the lock
+    static inline State state = State::Alone;
+};
+
 // Chunks stay with the process, and their slots serve later nodes of the same size.
 void StartChunk() {
-    room.unused = NewChunk(chunkSize);
-    room.unusedSize = chunkSize;
+    // Most designs need no second chunk, and start no thread.
+    if (room.unused) Supply::StartHelper();
+    room = {Supply::Take(), hugePage};
 }
 
 // Short-lived nodes fill chunks of their own, one huge page each, and a chunk goes back to the system once the last
@@ -75,7 +161,7 @@ public:
             if (currentStart)
                 chunks.insert(std::upper_bound(chunks.begin(), chunks.end(), currentStart, Before),
                               {currentStart, currentLive});
-            currentStart = static_cast<char*>(NewChunk(hugePage));
+            currentStart = static_cast<char*>(Supply::Take());
             currentLive = 0;
             current = {currentStart, hugePage};
             memory = current.Take(size);
