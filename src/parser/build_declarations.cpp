@@ -1,12 +1,14 @@
 #include "parser/build_declarations.h"
 
+#include "parser/build_expressions.h"
+
 namespace yelt {
 namespace {
 
 template <class Node>
 Node* NewDeclaration(verilog_parser& parser, VIR_Identifier* name) {
     auto* declaration = parser.New<Node>();
-    declaration->SetNameNode(name);
+    declaration->SetNameNode(KeepName(parser, name));
     return declaration;
 }
 

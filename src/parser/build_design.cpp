@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "parser/build_expressions.h"
 #include "parser/number_parts.h"
 
 namespace yelt {
@@ -35,7 +36,7 @@ VIR_Declaration* MakeModule(verilog_parser& parser, bool isMacro, DeclarationLis
     module->SetIsMacro(isMacro);
     module->SetTimeScale(parser.moduleTimeScale);
     module->SetListOfParameters(parameters);
-    module->SetNameNode(name);
+    module->SetNameNode(KeepName(parser, name));
     module->SetListOfPorts(ports);
     module->SetOtherItems(items);
     return module;
@@ -47,6 +48,7 @@ ItemList* AddModuleItem(verilog_parser& parser, ItemList* items, VIR* item) {
     Extend(items, item);
     parser.pool.ReleaseAfter(*items);
     parser.DropRecords();
+    parser.ForgetShortLived();
     return items;
 }
 
@@ -86,14 +88,14 @@ VIR* MakeGenerateLoop(verilog_parser& parser, VIR_Assignment* init, VIR_Expressi
     loop->SetInit(init);
     loop->SetCondition(condition);
     loop->SetIter(step);
-    loop->SetBlockid(name);
+    loop->SetBlockid(KeepName(parser, name));
     loop->SetItems(items);
     return parser.Nested(loop);
 }
 
 VIR* MakeGenerateBlock(verilog_parser& parser, VIR_Identifier* name, ItemList* items) {
     auto* block = parser.New<VIR_GenerateBlock>();
-    block->SetBlockid(name);
+    block->SetBlockid(KeepName(parser, name));
     block->SetItems(items);
     return parser.Nested(block);
 }

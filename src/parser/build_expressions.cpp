@@ -18,9 +18,9 @@ Node* NewNumber(verilog_parser& parser, NumberParts& parts) {
 }
 
 // A reference lets its own name go once it is bound and shares its declaration's, so the name moves to the memory
-// of short-lived nodes. It keeps its id and its place.
-Ref<VIR_Identifier> OwnName(VIR_Identifier* name) {
-    if (!IsExactly<VIR_Identifier>(name) || name->GetRefCount() != 1) return name;
+// of short-lived nodes, unless it was made there. It keeps its id and its place.
+Ref<VIR_Identifier> OwnName(verilog_parser& parser, VIR_Identifier* name) {
+    if (!IsExactly<VIR_Identifier>(name) || name->GetRefCount() != 1 || parser.IsShortLived(*name)) return name;
     Ref<VIR_Identifier> moved;
     {
         const VIRBase::ShortLived apart;
@@ -33,8 +33,16 @@ Ref<VIR_Identifier> OwnName(VIR_Identifier* name) {
 
 }  // namespace
 
+// A name where an operand begins is nearly always a reference's, and is made where OwnName would move it.
 VIR_Identifier* MakeIdentifier(verilog_parser& parser, std::string_view text) {
-    auto* name = parser.New<VIR_Identifier>();
+    VIR_Identifier* name = nullptr;
+    if (parser.lexer.IsOperandName(text)) {
+        const VIRBase::ShortLived apart;
+        name = parser.New<VIR_Identifier>();
+        parser.NoteShortLived(*name);
+    } else {
+        name = parser.New<VIR_Identifier>();
+    }
     constexpr std::string_view prefix = EscapedNames::prefix;
     const bool mayCollide = text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
     name->SetNameText(mayCollide ? std::string_view(escapedNames.NameFor(text)) : text);
@@ -49,15 +57,23 @@ VIR_Identifier* MakeEscapedIdentifier(verilog_parser& parser, std::string_view t
 }
 
 VIR_IdExpression* MakeReference(verilog_parser& parser, VIR_Identifier* name) {
-    Ref<VIR_Identifier> own = OwnName(name);
+    Ref<VIR_Identifier> own = OwnName(parser, name);
     auto* reference = parser.New<VIR_IdExpression>();
     reference->SetIdNode(std::move(own));
     return reference;
 }
 
+VIR_Identifier* KeepName(verilog_parser& parser, VIR_Identifier* name) {
+    if (!name || name->GetRefCount() != 1 || !parser.IsShortLived(*name)) return name;
+    auto* kept = parser.NewUnstamped<VIR_Identifier>();
+    kept->TakeIdentity(*name);
+    kept->SetNameText(name->GetNameText());
+    return kept;
+}
+
 VIR_IdExpression* MakeUnstampedReference(verilog_parser& parser, VIR_Identifier* name) {
     auto* reference = parser.NewUnstamped<VIR_IdExpression>();
-    reference->SetIdNode(name);
+    reference->SetIdNode(KeepName(parser, name));
     return reference;
 }
 
@@ -69,7 +85,7 @@ VIR_IdExpression* MakeNotConnected(verilog_parser& parser) {
 }
 
 VIR_LValue* MakeIndexed(verilog_parser& parser, VIR_Identifier* name, ExpressionList* indexes) {
-    Ref<VIR_Identifier> own = OwnName(name);
+    Ref<VIR_Identifier> own = OwnName(parser, name);
     auto* select = parser.New<VIR_IdIndexed>();
     select->SetIdNode(std::move(own));
     select->SetIndexes(indexes);
@@ -79,7 +95,7 @@ VIR_LValue* MakeIndexed(verilog_parser& parser, VIR_Identifier* name, Expression
 
 VIR_LValue* MakePartSelect(verilog_parser& parser, VIR_Identifier* name, ExpressionList* indexes, Bounds bounds,
                            RangeSelectOperator op) {
-    Ref<VIR_Identifier> own = OwnName(name);
+    Ref<VIR_Identifier> own = OwnName(parser, name);
     auto* select = parser.New<VIR_IdVectored>();
     select->SetIdNode(std::move(own));
     select->SetIndexes(indexes);

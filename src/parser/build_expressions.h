@@ -8,6 +8,8 @@ namespace yelt {
 VIR_Identifier* MakeIdentifier(verilog_parser& parser, std::string_view text);
 VIR_Identifier* MakeEscapedIdentifier(verilog_parser& parser, std::string_view token);
 VIR_IdExpression* MakeReference(verilog_parser& parser, VIR_Identifier* name);
+// The name, or a copy of it outside the short-lived nodes, for a node that keeps it.
+VIR_Identifier* KeepName(verilog_parser& parser, VIR_Identifier* name);
 VIR_IdExpression* MakeUnstampedReference(verilog_parser& parser, VIR_Identifier* name);
 VIR_IdExpression* MakeNotConnected(verilog_parser& parser);
 VIR_LValue* MakeIndexed(verilog_parser& parser, VIR_Identifier* name, ExpressionList* indexes);

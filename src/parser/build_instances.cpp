@@ -8,7 +8,7 @@ namespace {
 template <class Node>
 Node* NewInstance(verilog_parser& parser, InstanceName name) {
     auto* instance = parser.New<Node>();
-    instance->SetLabel(name.label);
+    instance->SetLabel(KeepName(parser, name.label));
     SetBounds(*instance, name.bounds);
     return instance;
 }
@@ -144,7 +144,7 @@ VIR_Instantiation* MakeUDPInstance(verilog_parser& parser, InstanceName name, VI
 
 VIR_PortDeclaration* MakeNamedConnection(verilog_parser& parser, VIR_Identifier* name, VIR_Expression* expression) {
     auto* connection = parser.NewUnstamped<VIR_PortDeclaration>();
-    connection->SetNameNode(name);
+    connection->SetNameNode(KeepName(parser, name));
     connection->SetPortExp(expression);
     return connection;
 }

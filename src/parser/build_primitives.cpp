@@ -1,5 +1,6 @@
 #include "parser/build_primitives.h"
 
+#include "parser/build_expressions.h"
 #include "parser/number_parts.h"
 
 namespace yelt {
@@ -20,7 +21,7 @@ VIR_Declaration* MakePrimitive(verilog_parser& parser, SourceLocation keyword, V
                                DeclarationList* ports, DeclarationList* declarations, VIR_UDPBodyDeclaration* body) {
     if (SizeOf(ports) == 0) return nullptr;
     auto* primitive = parser.New<VIR_UDPDeclaration>(keyword);
-    primitive->SetNameNode(name);
+    primitive->SetNameNode(KeepName(parser, name));
     primitive->SetOutputPort(ports->GetFront());
     ports->RemoveAt(0);
     primitive->SetInputPorts(ports);
@@ -33,7 +34,7 @@ DeclarationList* MakePrimitivePorts(verilog_parser& parser, const IdentifierList
     auto* ports = parser.NewList<VIR_Declaration>();
     for (VIR_Identifier* name : Each(names)) {
         auto* port = parser.NewUnstamped<VIR_PortDeclaration>();
-        port->SetNameNode(name);
+        port->SetNameNode(KeepName(parser, name));
         ports->Add(port);
     }
     return ports;

@@ -123,7 +123,7 @@ VIR_SpecifyItem* MakeTimingCheck(verilog_parser& parser, SystemTimingCheckType t
     check->SetLimit1(limit1);
     check->SetLimit2(limit2);
     if (type == VR_WIDTH_SYSTIME) check->SetConstant(limit2);
-    check->SetNotifyReg(notifier);
+    check->SetNotifyReg(KeepName(parser, notifier));
     return check;
 }
 

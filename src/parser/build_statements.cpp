@@ -140,7 +140,7 @@ VIR_Statement* MakeBlock(verilog_parser& parser, BlockType type, VIR_Identifier*
                          StatementList* statements) {
     auto* block = parser.New<VIR_BlockOfStatement>();
     block->SetBtype(type);
-    block->SetBlockid(name);
+    block->SetBlockid(KeepName(parser, name));
     block->SetDecls(declarations);
     block->SetSts(statements);
     return parser.Nested(block);

@@ -26,6 +26,9 @@ public:
     SourceLocation GetLocation() const { return location; }
     std::string_view GetTokenText() const { return tokenText; }
     std::size_t GetTokenCount() const { return tokenCount; }
+    // Whether `name` is the last token read and stands where an operand begins: after "(", "," or an operator.
+    // Nearly every such name is a reference's.
+    bool IsOperandName(std::string_view name) const;
 
 private:
     int Scan(void* yyscanner);
@@ -40,6 +43,7 @@ private:
     std::size_t tokenCount = 0;
     int linesInToken = 0;  // the line ends inside the last token, which count from the next one on
     int previousToken = 0;
+    int tokenBefore = 0;  // the one before previousToken
     bool atEnd = false;
 };
 

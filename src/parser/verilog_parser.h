@@ -1,6 +1,7 @@
 // The state of one parse, and what all grammar actions need: new nodes, lists and the report of syntax errors.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <new>
@@ -76,6 +77,16 @@ public:
     // Once the stack holds none of them.
     void DropRecords() { records.clear(); }
 
+    // The names that are made among the short-lived nodes, by their ids, until the module item that they are part of
+    // is complete.
+    void NoteShortLived(const VIR& name) { shortLivedNames.push_back(name.GetId()); }
+    bool IsShortLived(const VIR& name) const {
+        return !shortLivedNames.empty() &&
+               (shortLivedNames.back() == name.GetId() ||
+                std::binary_search(shortLivedNames.begin(), shortLivedNames.end(), name.GetId()));
+    }
+    void ForgetShortLived() { shortLivedNames.clear(); }
+
     // Every construct that can hold another of its sort passes through here. One that is too deep for the later
     // stages ends the parse and yields no node.
     template <class Node>
@@ -110,6 +121,7 @@ private:
     bool IsTooDeep(const VIR& node);
 
     std::deque<RecordSlot> records;
+    std::vector<int> shortLivedNames;  // ids grow as nodes are made
 
     std::optional<SourceLocation> firstSyntaxError;
     std::size_t lastRecoveryToken = 0;
