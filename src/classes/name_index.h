@@ -21,6 +21,11 @@ class NameIndex {
 public:
     bool IsEmpty() const { return entries.empty(); }
 
+    void Reserve(std::size_t count) {
+        entries.reserve(count);
+        index.Reserve(count);
+    }
+
     Node* Find(const HashedName& name) const {
         const std::uint32_t position = index.Find(name.hash, Matcher(name.text));
         return position != HashIndex::none ? entries[position].node : nullptr;

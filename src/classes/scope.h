@@ -29,6 +29,8 @@ public:
     VIR_ModuleDeclaration* GetEnclosingModule() const { return inGenerate ? nullptr : module; }
     VIR_FunctionDeclaration* GetEnclosingFunction() const { return function; }
 
+    // Makes room for so many declarations.
+    void Reserve(std::size_t count);
     // Enters a declaration or an instance that has a name, and passes over anything else.
     void Declare(VIR* item);
     void DeclareBlock(const VIR_Identifier* name, VIR& block);

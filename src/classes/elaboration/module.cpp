@@ -117,6 +117,10 @@ void VIRCodeGen_ModuleDeclaration::DeclareItems() {
         Place(innerScope, item);
         innerScope.Declare(item);
     };
+    // The table of declarations need not grow as it takes them.
+    const VIR_List<VIR>& items = *GetOtherItems();
+    innerScope.Reserve(SizeOf(GetListOfPorts()) + SizeOf(GetListOfParameters()) +
+                       static_cast<std::size_t>(std::count_if(items.begin(), items.end(), Is<VIR_Declaration>)));
     for (VIR_Declaration* port : Each(GetListOfPorts())) declare(port);
     for (VIR_Declaration* parameter : Each(GetListOfParameters())) declare(parameter);
     std::vector<const VIR*> specifications;

@@ -37,6 +37,8 @@ VIRCodeGen_Block::Names& VIRCodeGen_Block::OwnNames() {
     return *names;
 }
 
+void VIRCodeGen_Block::Reserve(std::size_t count) { OwnNames().declarations.Reserve(count); }
+
 void VIRCodeGen_Block::Declare(VIR* item) {
     if (auto* declaration = As<VIR_Declaration>(item); declaration && declaration->GetNameNode()) {
         OwnNames().declarations.Add(*declaration->GetNameNode(), *declaration);

@@ -56,13 +56,18 @@ Ref<Node> CreateAt(const VIR& cause) {
 // A new list of the items, in which the elements of a nested list take its place.
 template <class Item>
 Ref<VIR_List<Item>> Flatten(const VIR_List<Item>* items) {
+    // Most items of a module are lists of one declaration or assignment each.
+    std::size_t count = 0;
+    for (const Item* item : Each(items)) count += Is<ListNode>(item) ? Cast<ListNode>(*item).GetSize() : 1;
     auto flat = MakeList<Item>();
+    flat->Reserve(count);
     for (Item* item : Each(items)) {
-        if (Is<ListNode>(item)) {
-            item->ForEachChild([&](VIR& element) { flat->Add(&Cast<Item>(element)); });
-        } else {
+        if (!Is<ListNode>(item)) {
             flat->Add(item);
+            continue;
         }
+        const auto& nested = Cast<ListNode>(*item);
+        for (std::size_t index = 0; index < nested.GetSize(); ++index) flat->Add(&Cast<Item>(nested.ElementAt(index)));
     }
     return flat;
 }
