@@ -37,6 +37,15 @@ void Collect(VIR_ModuleDeclaration& module, VIR& item, VIR* owner, bool isAutoma
         module.variables.push_back(&variable);
     } else if (auto* instance = As<VIR_Instantiation>(&item)) {
         module.instances.push_back(instance);
+    } else if (const auto* conditional = As<VIR_ConditionalStatement>(&item)) {
+        // The commonest statements hold declarations and blocks only in their own statements.
+        for (VIR_Statement* branch : {conditional->GetThenSt(), conditional->GetElseSt()}) {
+            if (branch) Collect(module, *branch, owner, isAutomatic);
+        }
+    } else if (const auto* control = As<VIR_ProceduralTimingControl>(&item)) {
+        if (control->GetSt()) Collect(module, *control->GetSt(), owner, isAutomatic);
+    } else if (const auto* choice = As<VIR_CaseItem>(&item)) {
+        if (choice->GetSt()) Collect(module, *choice->GetSt(), owner, isAutomatic);
     } else if ((Is<VIR_Statement>(&item) && !Is<VIR_Assignment>(&item)) || Is<VIR_CaseItem>(&item) ||
                Is<ListNode>(&item)) {
         auto* block = As<VIR_BlockOfStatement>(&item);
