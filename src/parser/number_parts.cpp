@@ -36,9 +36,13 @@ std::string WithoutSeparators(std::string_view literal) {
 }
 
 NumberParts SplitBasedNumber(std::string_view literal) {
-    std::string text(literal);
-    text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
-    std::string_view rest = text;
+    std::string separated;  // the literal without underscores, where it has any
+    std::string_view rest = literal;
+    if (literal.find('_') != std::string_view::npos) {
+        separated.assign(literal);
+        separated.erase(std::remove(separated.begin(), separated.end(), '_'), separated.end());
+        rest = separated;
+    }
     NumberParts parts;
     if (rest.front() != '\'') parts.size = TakeDigits(rest);
     rest.remove_prefix(std::min(rest.find('\''), rest.size()));
