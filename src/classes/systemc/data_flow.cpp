@@ -47,11 +47,22 @@ private:
     std::set<std::pair<const VIR_Declaration*, Access::Kind>> seen;
 };
 
-// A flow takes a few steps at least, and the first allocation of each list makes room for them.
+// A flow takes a few steps at least, and its list takes over that of an ended flow, or else makes room for them.
 template <class Item>
-void MakeRoom(std::vector<Item>& items) {
+void MakeRoom(std::vector<Item>& items, std::vector<std::vector<Item>>& spares) {
     constexpr std::size_t fewItems = 16;
-    if (items.capacity() == 0) items.reserve(fewItems);
+    if (items.capacity() != 0) return;
+    if (spares.empty()) return items.reserve(fewItems);
+    items = std::move(spares.back());
+    spares.pop_back();
+}
+
+// Most flows that note no step need no list at all.
+template <class Item>
+void GiveBack(std::vector<Item>& items, std::vector<std::vector<Item>>& spares) {
+    if (items.capacity() == 0) return;
+    items.clear();
+    spares.push_back(std::move(items));
 }
 
 }  // namespace
@@ -80,6 +91,10 @@ void MarkFourStateTarget(VIR_Expression& target, const VIR_Expression& value) {
 
 DataFlow::~DataFlow() {
     for (auto slot = displaced.rbegin(); slot != displaced.rend(); ++slot) slot->first->flowSlot = slot->second;
+    GiveBack(steps, spareSteps);
+    GiveBack(histories, spareChanges);
+    GiveBack(undoLog, spareChanges);
+    GiveBack(outcomes, spareChanges);
 }
 
 DataFlow::History DataFlow::HistoryOf(const VIR_Declaration* variable) const {
@@ -91,20 +106,20 @@ DataFlow::History& DataFlow::Entry(VIR_Declaration* variable) {
     if (slot.flow != id) {
         if (slot.flow != 0) displaced.emplace_back(variable, slot);
         slot = {id, static_cast<std::uint32_t>(histories.size())};
-        MakeRoom(histories);
+        MakeRoom(histories, spareChanges);
         histories.emplace_back(variable, History());
     }
     return histories[slot.index].second;
 }
 
 void DataFlow::Set(VIR_Declaration* variable, History history) {
-    MakeRoom(undoLog);
+    MakeRoom(undoLog, spareChanges);
     undoLog.emplace_back(variable, std::exchange(Entry(variable), history));
 }
 
 void DataFlow::EndPath(Fork& fork) {
     const auto path = static_cast<std::ptrdiff_t>(outcomes.size());
-    MakeRoom(outcomes);
+    MakeRoom(outcomes, spareChanges);
     for (std::size_t index = fork.logSize; index < undoLog.size(); ++index)
         outcomes.emplace_back(undoLog[index].first, Entry(undoLog[index].first));
     // Most paths are one assignment.
@@ -153,7 +168,7 @@ void DataFlow::CheckHazard(Access access) {
 void DataFlow::Record(Access access, VIR* origin, bool isWhole) {
     CheckHazard(access);
     History history = HistoryOf(access.variable);
-    MakeRoom(steps);
+    MakeRoom(steps, spareSteps);
     steps.push_back({access, origin, lastWait, history.assignedAt, isWhole});
     if (access.kind == Access::Read && history.assignedAt == 0) access.variable->usage.keepsValue = true;
     if (!access.IsWrite()) return;

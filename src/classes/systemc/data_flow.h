@@ -120,6 +120,10 @@ private:
     // The nodes of the expressions that are being walked, each after its operands. The flows of the routines that
     // they call take their turn at the end, and leave it as they found it.
     static inline std::vector<VIR_Expression*> gathered;
+    // The emptied lists of the flows that have ended, which later flows take over. A design of many small processes
+    // would otherwise make and free them for each.
+    static inline std::vector<std::vector<Step>> spareSteps;
+    static inline std::vector<std::vector<Change>> spareChanges;
 };
 
 // Works out the effects of a task or function, unless that has been done.
