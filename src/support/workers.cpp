@@ -1,6 +1,5 @@
 #include "support/workers.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -20,11 +19,11 @@
 namespace yelt {
 namespace {
 
-// More would mostly wait for this process, which writes what they make.
+// More would mostly wait for this process, which names what they make.
 constexpr int mostProcesses = 8;
 
-// What a worker sends is read in pieces of at most this size.
-constexpr std::size_t pipeSize = std::size_t{1} << 20;
+// The room of a worker's socket, and the most that one read takes from it.
+constexpr std::size_t socketRoom = std::size_t{1} << 20;
 
 // A record brings a file for each of its parts.
 constexpr std::size_t mostFilesAtOnce = 16;
@@ -185,7 +184,7 @@ void Workers::Start(int processCount) {
     for (int number = 0; number < processCount; ++number) {
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) break;
-        const int bufferSize = static_cast<int>(pipeSize);
+        const int bufferSize = static_cast<int>(socketRoom);
         setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &bufferSize, sizeof bufferSize);
         const pid_t process = fork();
         if (process == 0) {
@@ -268,7 +267,7 @@ bool Workers::ReadFrom(Channel& channel) {
         target = channel.body.data() + (channel.got - headerSize);
         room = channel.body.size() - (channel.got - headerSize);
     }
-    iovec data{target, std::min(room, pipeSize)};
+    iovec data{target, std::min(room, socketRoom)};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * mostFilesAtOnce)];
     msghdr message{};
     message.msg_iov = &data;

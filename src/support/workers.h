@@ -51,8 +51,8 @@ public:
     static int ProcessCountFor(std::size_t pieceCount);
 
 private:
-    // The end of a pipe from one worker, and the record that comes through it: the piece's number and the size of
-    // the rest.
+    // This process's end of a socket to one worker, and the record that comes through it: the piece's number and the
+    // size of the rest.
     struct Channel {
         pid_t process = -1;
         int descriptor = -1;
