@@ -1,10 +1,10 @@
 #include "classes/systemc/reserved_names.h"
 
 #include <algorithm>
-#include <array>
 #include <bitset>
 #include <initializer_list>
 #include <unordered_set>
+#include <utility>
 
 namespace yelt {
 namespace {
@@ -438,7 +438,8 @@ WordSet WordsOf(std::initializer_list<std::string_view> tables) {
 // and process, and nearly all of those names miss the marks, so that they need no hashing.
 class MarkedWords {
 public:
-    explicit MarkedWords(std::initializer_list<std::string_view> tables) : words(WordsOf(tables)) {
+    explicit MarkedWords(std::initializer_list<std::string_view> tables) : MarkedWords(WordsOf(tables)) {}
+    explicit MarkedWords(WordSet all) : words(std::move(all)) {
         for (const std::string_view word : words) marks.set(MarkOf(word));
     }
 
@@ -470,20 +471,14 @@ bool IsReservedWord(std::string_view name) {
 
 bool IsReservedWithSuffix(std::string_view name) {
     if (!name.empty() && name[0] == '_' && (name.size() == 1 || BelongsToCompiler(name))) return true;
-    static const WordSet stems = [] {
+    static const MarkedWords stems([] {
         WordSet all;
         for (const std::string_view word : WordsOf({keywords, macros})) {
             if (word.size() > 1 && word.back() == '_') all.insert(word.substr(0, word.size() - 1));
         }
         return all;
-    }();
-    // The words that end in one begin with few letters, so most names need no lookup.
-    static const std::array<bool, 256> initials = [] {
-        std::array<bool, 256> all{};
-        for (const std::string_view stem : stems) all[static_cast<unsigned char>(stem[0])] = true;
-        return all;
-    }();
-    return !name.empty() && initials[static_cast<unsigned char>(name[0])] && stems.count(name) != 0;
+    }());
+    return stems.Contains(name);
 }
 
 bool IsTakenByModels(std::string_view name) {
