@@ -284,15 +284,6 @@ void MarkInitial(VIR_Initial& initial) {
         process.name = module.names.Fresh(Join("initial_process_", initial.GetLine()));
 }
 
-// The local copies come first, from the statements that the marking found could declare them.
-void EmitProcessBody(Output& out, VIR_Statement* body, int indent, const Process& process) {
-    if (!body) return;
-    NameList copies;
-    for (VIR_Statement* statement : process.declaring)
-        statement->EmitDefinitions(out, EmitMode::DeclareTemporaries, indent, copies);
-    body->EmitDefinitions(out, EmitMode::EmitStatement, indent, copies);
-}
-
 }  // namespace
 
 void EmitRegistration(Output& out, const std::string& name, bool isThread, const std::string& sensitivity) {
@@ -301,10 +292,13 @@ void EmitRegistration(Output& out, const std::string& name, bool isThread, const
     if (!sensitivity.empty()) out.Line(2, "sensitive", sensitivity, ';');
 }
 
-void EmitBody(Output& out, VIR_Statement* body, int indent) {
+void EmitBody(Output& out, VIR_Statement* body, int indent) { EmitBody(out, body, indent, {body}); }
+
+void EmitBody(Output& out, VIR_Statement* body, int indent, const std::vector<VIR_Statement*>& declaring) {
     if (!body) return;
     NameList copies;
-    body->EmitDefinitions(out, EmitMode::DeclareTemporaries, indent, copies);
+    for (VIR_Statement* statement : declaring)
+        statement->EmitDefinitions(out, EmitMode::DeclareTemporaries, indent, copies);
     body->EmitDefinitions(out, EmitMode::EmitStatement, indent, copies);
 }
 
@@ -383,14 +377,14 @@ void VIR2SystemC_Always::EmitDefinitions(Output& out, EmitMode, int, NameList&) 
         out.Add("\twhile(1)\n\t{\n");
         if (control && control->GetDcontrol())
             control->GetDcontrol()->EmitDefinitions(out, EmitMode::EmitStatement, 2, emptyNameList);
-        EmitProcessBody(out, body, 2, process);
+        EmitBody(out, body, 2, process.declaring);
         if (const VIR_EventControl* event = control ? control->GetEcontrol() : nullptr) {
             event->EmitOwnWritePause(out, 2);
             out.Line(2, "wait();");
         }
         out.Line(1, '}');
     } else {
-        EmitProcessBody(out, body, 1, process);
+        EmitBody(out, body, 1, process.declaring);
     }
     out.Line(0, '}');
 }
@@ -405,7 +399,7 @@ void VIR2SystemC_Initial::EmitDeclarations(Output& out, EmitMode mode, int inden
 void VIR2SystemC_Initial::EmitDefinitions(Output& out, EmitMode, int, NameList&) {
     if (process.name.empty()) return;
     out.Add(GetEnclosingModule()->DefinitionHead("void ", process.name), "() \n{\n");
-    EmitProcessBody(out, GetSt(), 1, process);
+    EmitBody(out, GetSt(), 1, process.declaring);
     out.Line(0, '}');
 }
 

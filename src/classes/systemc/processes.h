@@ -1,6 +1,8 @@
 // The text that all processes have in common.
 #pragma once
 
+#include <vector>
+
 #include "classes/nodes.h"
 
 namespace yelt {
@@ -8,8 +10,10 @@ namespace yelt {
 // SC_METHOD or SC_THREAD, and the sensitivity list if there is one.
 void EmitRegistration(Output& out, const std::string& name, bool isThread, const std::string& sensitivity);
 
-// The statement of a process or a routine, after the local copies that it needs.
+// The statement of a routine, after the local copies that it needs.
 void EmitBody(Output& out, VIR_Statement* body, int indent);
+// After the local copies that these statements of the body declare, in their order.
+void EmitBody(Output& out, VIR_Statement* body, int indent, const std::vector<VIR_Statement*>& declaring);
 
 std::string SensitivityText(VIR& expressionOrControl);
 
