@@ -11,9 +11,6 @@
 
 namespace yelt {
 
-struct WorkPiece;
-class Workers;
-
 // The `timescale in force where a module begins.
 struct TimeScale {
     int unitValue = 1;

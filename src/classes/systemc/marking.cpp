@@ -46,8 +46,7 @@ void Collect(VIR_ModuleDeclaration& module, VIR& item, VIR* owner, bool isAutoma
         if (control->GetSt()) Collect(module, *control->GetSt(), owner, isAutomatic);
     } else if (const auto* choice = As<VIR_CaseItem>(&item)) {
         if (choice->GetSt()) Collect(module, *choice->GetSt(), owner, isAutomatic);
-    } else if ((Is<VIR_Statement>(&item) && !Is<VIR_Assignment>(&item)) || Is<VIR_CaseItem>(&item) ||
-               Is<ListNode>(&item)) {
+    } else if ((Is<VIR_Statement>(&item) && !Is<VIR_Assignment>(&item)) || Is<ListNode>(&item)) {
         auto* block = As<VIR_BlockOfStatement>(&item);
         if (block && block->GetBlockid()) module.namedBlocks.push_back(block);
         // An expression holds no declaration and no statement.
