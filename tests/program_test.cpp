@@ -6,11 +6,13 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "classes/nodes.h"
 #include "driver.h"
 #include "support.h"
+#include "support/file_series.h"
 #include "support/options.h"
 
 namespace yelt::test {
@@ -265,6 +267,34 @@ TEST(RunFiles, AnXMLFileThatCanNotBeCreatedEndsTheExport) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.console, EndsWith("Error Error: Can not create ./MOD_n.xml\n1 Error(s), found.\n"));
     EXPECT_EQ(NamesOf(outcome.files), "MOD_m.xml yelt_report.rpt");
+    EXPECT_EQ(LeftOver(outcome.files), "");
+}
+
+// Files are written and named on several threads, more of them than are under way at once, and a file of many blocks
+// keeps their order. The names stop at the one that fails, however far the others have got.
+TEST(RunFiles, XMLFilesTakeTheirNamesInTheirOrder) {
+    std::string verilog = "module big;";
+    for (int number = 0; number < 20'000; ++number) Append(verilog, " wire w", number, ';');
+    verilog += " endmodule\n";
+    for (int number = 0; number < 100; ++number) Append(verilog, "module m", number, "; wire a; endmodule\n");
+    const TemporaryFolder folder({{"a.v", verilog}, {"MOD_m60.xml/x", ""}});
+    const Outcome outcome = folder.RunYelt({"-x", "./a.v"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.console, EndsWith("Error Error: Can not create ./MOD_m60.xml\n1 Error(s), found.\n"));
+    std::set<std::string> expected{"MOD_big.xml"};
+    for (int number = 0; number < 60; ++number) expected.insert(Join("MOD_m", number, ".xml"));
+    std::set<std::string> named;
+    for (const auto& [name, text] : outcome.files) {
+        if (name.find(".xml") != std::string::npos) named.insert(name);
+    }
+    EXPECT_EQ(named, expected);
+    const std::string& big = outcome.files.at("MOD_big.xml");
+    EXPECT_GT(big.size(), 4 * FileSeries::blockRoom);
+    std::size_t at = 0;
+    for (int number = 0; number < 20'000 && at != std::string::npos; ++number)
+        at = big.find(Join(">w", number, "<"), at);
+    EXPECT_NE(at, std::string::npos) << "the wires are out of their order";
+    EXPECT_THAT(big, EndsWith("</VDML>"));
     EXPECT_EQ(LeftOver(outcome.files), "");
 }
 

@@ -9,13 +9,10 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include "support/message_report.h"
@@ -72,22 +69,6 @@ bool IsFolder(const std::string& path) {
 std::string_view FolderOf(std::string_view path) { return path.substr(0, path.rfind('/') + 1); }
 
 std::atomic<UnfinishedFile*> unfinishedFiles{nullptr};
-
-// No signal comes between the creation or removal of a file and the change of its record.
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &previous);
-    }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
-
-private:
-    sigset_t previous;
-};
 
 UnfinishedFile* Record(const std::string& path) {
     UnfinishedFile* record = unfinishedFiles.load();
@@ -220,86 +201,15 @@ bool CopyUnfinished(int unnamed, const std::string& path, UnfinishedFile*& recor
     return false;
 }
 
-// A few blocks keep both threads busy.
-constexpr std::size_t blockCount = 4;
-
-// Writes blocks of text on a thread of its own, in the order in which they were handed over. It allocates nothing, so
-// that running out of memory stays a matter of the thread that hands the blocks over.
-class BlockWriter {
-public:
-    // Started on first use, and never ended: it waits between blocks, and the end of the program ends it.
-    static BlockWriter& Get() {
-        static BlockWriter* const writer = new BlockWriter;
-        return *writer;
-    }
-
-    // Takes the first `size` bytes of the text, and leaves in its place a block that has been written, if any. Waits
-    // while every block is under way.
-    std::uint64_t Hand(int descriptor, std::unique_ptr<char[]>& text, std::size_t size, bool& hasFailed) {
-        std::unique_lock<std::mutex> lock(mutex);
-        written.wait(lock, [&] { return handedCount - writtenCount < blockCount; });
-        Block& block = blocks[handedCount % blockCount];
-        block.descriptor = descriptor;
-        block.hasFailed = &hasFailed;
-        block.size = size;
-        std::swap(block.text, text);
-        ++handedCount;
-        handed.notify_one();
-        return handedCount;
-    }
-
-    // Waits until the block with this number, and each one before it, is written.
-    void Await(std::uint64_t number) {
-        std::unique_lock<std::mutex> lock(mutex);
-        written.wait(lock, [&] { return writtenCount >= number; });
-    }
-
-    // Whether a write has failed, once the file's blocks are written.
-    bool HasFailed(const bool& hasFailed) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return hasFailed;
-    }
-
-private:
-    struct Block {
-        int descriptor = noFile;
-        std::unique_ptr<char[]> text;
-        std::size_t size = 0;
-        bool* hasFailed = nullptr;
-    };
-
-    BlockWriter() {
-        // A handler never runs on this thread, and so never beside a write of its own.
-        const SignalsHeld held;
-        std::thread(&BlockWriter::Run, this).detach();
-    }
-
-    void Run() {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            handed.wait(lock, [&] { return writtenCount < handedCount; });
-            Block& block = blocks[writtenCount % blockCount];
-            // After a failed write, the file is removed: the rest of it need not be written.
-            if (!*block.hasFailed) {
-                lock.unlock();
-                const bool isWritten = WriteAll(block.descriptor, {block.text.get(), block.size});
-                lock.lock();
-                if (!isWritten) *block.hasFailed = true;
-            }
-            ++writtenCount;
-            written.notify_all();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable handed;
-    std::condition_variable written;
-    std::array<Block, blockCount> blocks;
-    std::uint64_t handedCount = 0;
-    std::uint64_t writtenCount = 0;
-};
-
 }  // namespace
+
+SignalsHeld::SignalsHeld() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+}
+
+SignalsHeld::~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
 
 std::optional<std::string> ReadInputFile(const std::string& path) {
     // A missing input stays missing when an intermediate file happens to get its name.
@@ -321,7 +231,7 @@ bool IsInputFile(const std::string& path) {
 
 void ForgetInputFiles() { inputIdentities.clear(); }
 
-OutputFile::OutputFile(std::string path, Writes writes) : path(std::move(path)), descriptor(noFile), writes(writes) {
+OutputFile::OutputFile(std::string path) : path(std::move(path)), descriptor(noFile) {
     descriptor = CreateUnnamed(FolderOf(this->path));
     if (descriptor != noFile || IsInputFile(this->path) || IsFolder(this->path)) return;
     do {
@@ -337,17 +247,6 @@ bool OutputFile::IsOpen() const {
 
 void OutputFile::Write(std::string_view text) {
     if (descriptor == noFile) return;
-    if (writes == Writes::Behind) {
-        while (!text.empty()) {
-            if (!block) block = std::make_unique<char[]>(blockRoom);
-            const std::size_t size = std::min(text.size(), blockRoom - blockUsed);
-            std::memcpy(block.get() + blockUsed, text.data(), size);
-            blockUsed += size;
-            text.remove_prefix(size);
-            if (blockUsed == blockRoom) Send();
-        }
-        return;
-    }
     if (pending.size() + text.size() < flushSize) {
         pending += text;
         return;
@@ -356,36 +255,10 @@ void OutputFile::Write(std::string_view text) {
     if (!Flush() || !WriteAll(descriptor, text)) Discard();
 }
 
-void OutputFile::Hand(std::unique_ptr<char[]>& text, std::size_t size) {
-    if (writes == Writes::InPlace) return Write({text.get(), size});
-    Send();
-    if (descriptor == noFile || size == 0) return;
-    lastBlock = BlockWriter::Get().Hand(descriptor, text, size, hasFailed);
-    if (!text) text = std::make_unique<char[]>(blockRoom);
-}
-
-void OutputFile::Send() {
-    if (descriptor == noFile) return;
-    if (writes == Writes::InPlace) {
-        if (!pending.empty() && !Flush()) Discard();
-        return;
-    }
-    if (blockUsed != 0) lastBlock = BlockWriter::Get().Hand(descriptor, block, std::exchange(blockUsed, 0), hasFailed);
-}
-
 bool OutputFile::Flush() {
-    if (writes == Writes::Behind) {
-        Send();
-        AwaitWrites();
-        return !BlockWriter::Get().HasFailed(hasFailed);
-    }
     const bool isWritten = WriteAll(descriptor, pending);
     pending.clear();
     return isWritten;
-}
-
-void OutputFile::AwaitWrites() {
-    if (lastBlock != 0) BlockWriter::Get().Await(std::exchange(lastBlock, 0));
 }
 
 bool OutputFile::Close() {
@@ -409,11 +282,7 @@ bool OutputFile::Finish() {
 // A name that nothing had taken leads to no input, and the unnamed file takes it at once. Closing may yet tell of a
 // write that failed, as on a network file system. A taken name is replaced by a file of another name beside it.
 bool OutputFile::Name() {
-    if (LinkUnnamed(descriptor, path)) {
-        if (close(std::exchange(descriptor, noFile)) == 0) return true;
-        unlink(path.c_str());
-        return false;
-    }
+    if (const Naming naming = LinkIfFree(); naming != Naming::Left) return naming == Naming::Named;
     const bool canLink = errno == EEXIST;
     bool isBegun = false;
     if (!IsInputFile(path)) {
@@ -428,12 +297,24 @@ bool OutputFile::Name() {
     return false;
 }
 
+OutputFile::Naming OutputFile::NameIfFree() {
+    if (descriptor == noFile) return Naming::Failed;
+    if (!newPath.empty()) return Naming::Left;
+    if (!Flush()) return Naming::Failed;
+    return LinkIfFree();
+}
+
+// Leaves errno as the link left it where the name is taken.
+OutputFile::Naming OutputFile::LinkIfFree() {
+    if (!LinkUnnamed(descriptor, path)) return Naming::Left;
+    if (close(std::exchange(descriptor, noFile)) == 0) return Naming::Named;
+    unlink(path.c_str());
+    return Naming::Failed;
+}
+
 void OutputFile::Discard() {
-    // The descriptor stays open until the writing thread is done with it.
-    AwaitWrites();
     if (descriptor != noFile) close(std::exchange(descriptor, noFile));
     pending.clear();
-    blockUsed = 0;
     RemoveUnfinished(record);
 }
 
@@ -443,8 +324,7 @@ bool WriteOutputFile(const std::string& path, std::string_view text) {
     return file.Close();
 }
 
-OutputFile::OutputFile(std::string path, UnnamedFile file)
-    : path(std::move(path)), descriptor(file.Release()), writes(Writes::InPlace) {}
+OutputFile::OutputFile(std::string path, UnnamedFile file) : path(std::move(path)), descriptor(file.Release()) {}
 
 UnnamedFile& UnnamedFile::operator=(UnnamedFile&& other) noexcept {
     if (this != &other) {

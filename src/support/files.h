@@ -1,6 +1,8 @@
 // Reading and writing the files of a run, such that no output replaces an input and none is left half written.
 #pragma once
 
+#include <signal.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +34,7 @@ void ForgetInputFiles();
 // until then, and so leaves nothing behind however the run ends.
 class OutputFile {
 public:
-    // Behind: the system calls run on a thread of their own while the caller goes on, for a file of many megabytes.
-    // A failed write is then found out when the file is closed, which reports it as before.
-    enum class Writes { InPlace, Behind };
-
-    explicit OutputFile(std::string path, Writes writes = Writes::InPlace);
+    explicit OutputFile(std::string path);
     // Takes over a file that holds the whole output.
     OutputFile(std::string path, UnnamedFile file);
     OutputFile(const OutputFile&) = delete;
@@ -44,17 +42,17 @@ public:
     ~OutputFile() { Discard(); }
 
     void Write(std::string_view text);
-    // For a caller that fills blocks of its own: takes the first `size` bytes of the block, and gives back in its
-    // place one of blockRoom bytes to fill next, without a copy where the file writes behind.
-    static constexpr std::size_t blockRoom = std::size_t{1} << 18;
-    void Hand(std::unique_ptr<char[]>& text, std::size_t size);
-    // Starts writing what is held, without waiting for it.
-    void Send();
 
     // Whether the file is complete and has its name. If it is not, an error has been reported.
     bool Close();
     // The same, but reports nothing.
     bool Finish();
+
+    // What Finish does for a file that has no name yet where nothing has taken its name. It records nothing, so
+    // that a thread beside the stages may do it. Left: the name is taken, or the file has a name of its own, and
+    // Finish does the rest.
+    enum class Naming { Named, Failed, Left };
+    Naming NameIfFree();
 
     // Whether the new file could be begun, and nothing so far keeps it from taking its name.
     bool IsOpen() const;
@@ -62,22 +60,14 @@ public:
 private:
     bool Flush();
     bool Name();
+    Naming LinkIfFree();
     void Discard();
-    // Waits until the writes handed to the writing thread are done.
-    void AwaitWrites();
 
     std::string path;
     std::string newPath;  // empty while the file has no name
     std::string pending;
-    // What is held where the file writes behind.
-    std::unique_ptr<char[]> block;
-    std::size_t blockUsed = 0;
     int descriptor;
     UnfinishedFile* record = nullptr;
-    Writes writes;
-    // Guarded by the writing thread's lock while a write is under way.
-    bool hasFailed = false;
-    std::uint64_t lastBlock = 0;
 };
 
 // Whether the file is complete. If it is not, an error has been reported.
@@ -130,8 +120,22 @@ private:
 };
 
 // Removes what the run has begun and not finished: its intermediate files and the outputs under way. Whatever thread
-// it interrupts, it is safe in a signal handler, provided that no other thread runs meanwhile. The thread of the
-// writes behind takes no signal and only writes into open files, which may be removed under it.
+// it interrupts, it is safe in a signal handler, provided that no other thread runs meanwhile. The threads of a file
+// series take no signal; they write into open files, which may be removed under them, and name unnamed ones where the
+// name is free, which records nothing.
 void RemoveUnfinishedFiles();
+
+// No signal comes to this thread while it lasts: between the creation or removal of a file and the change of its
+// record, or while it starts a thread that is to take none.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld();
+
+private:
+    sigset_t previous;
+};
 
 }  // namespace yelt

@@ -1,10 +1,10 @@
 // The XML export of a design: one file for each module and primitive.
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
 #include "classes/data/xml_buffer.h"
 #include "classes/nodes.h"
+#include "support/message_report.h"
 #include "support/paths.h"
 
 namespace yelt {
@@ -24,23 +24,22 @@ std::optional<std::string> PathWithoutExtension(const VIR_Declaration& descripti
 
 }  // namespace
 
+// The files are written and named on other threads while the next ones are made. A file that fails stops the export:
+// no later one gets its name.
 void VIRBase_SourceText::ExportXML() {
     std::unordered_map<std::string, int> uses;
-    // A file is closed once the next one is written, so that its last writes go on meanwhile. Writing reports nothing:
-    // a file that fails still stops the export before any later one is closed, and so before it gets its name.
-    std::unique_ptr<XMLBuffer> previous;
+    FileSeries series;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
         std::optional<std::string> path = PathWithoutExtension(*description);
         if (!path) continue;
         // Only the semantic checks object to two descriptions of one name. No escaped name holds "%_".
         if (const int use = ++uses[*path]; use > 1) Append(*path, "%_", use);
-        auto buffer = std::make_unique<XMLBuffer>(*path + ".xml");
-        buffer->WriteNode(*description);
-        buffer->End();
-        if (previous && !previous->Close()) return;
-        previous = std::move(buffer);
+        if (!series.Begin(*path + ".xml")) break;
+        XMLBuffer buffer(series);
+        buffer.WriteNode(*description);
+        buffer.End();
     }
-    if (previous) previous->Close();
+    if (const std::optional<std::string> failed = series.Finish()) Report(message::cannotCreate, {}, *failed);
 }
 
 }  // namespace yelt

@@ -60,8 +60,7 @@ const std::array<bool, 256> XMLBuffer::plainBytes = [] {
     return table;
 }();
 
-XMLBuffer::XMLBuffer(std::string path)
-    : file(std::move(path), OutputFile::Writes::Behind), pending(std::move(SpareBlock())) {
+XMLBuffer::XMLBuffer(FileSeries& series) : series(series), pending(std::move(SpareBlock())) {
     if (!pending) pending.reset(new char[capacity]);
     cursor = pending.get();
     end = cursor + capacity;
@@ -73,10 +72,8 @@ XMLBuffer::~XMLBuffer() { SpareBlock() = std::move(pending); }
 void XMLBuffer::End() {
     Put("</VDML>");
     Flush();
-    file.Send();
+    series.End();
 }
-
-bool XMLBuffer::Close() { return file.Close(); }
 
 void XMLBuffer::WriteReference(int id) {
     char* to = Room(12 + numberRoom + 9);
@@ -161,9 +158,12 @@ char* XMLBuffer::NumberAt(char* to, long long number) {
 }
 
 void XMLBuffer::PutLong(std::string_view text) {
-    Flush();
-    if (text.size() <= capacity) return Put(text);
-    file.Write(text);
+    for (;;) {
+        Flush();
+        if (text.size() <= capacity) return Put(text);
+        Copy(text.substr(0, capacity));
+        text.remove_prefix(capacity);
+    }
 }
 
 void XMLBuffer::PutText(std::string_view text) {
@@ -195,7 +195,7 @@ void XMLBuffer::PutEscaped(std::string_view text) {
 }
 
 void XMLBuffer::Flush() {
-    file.Hand(pending, static_cast<std::size_t>(cursor - pending.get()));
+    series.Hand(pending, static_cast<std::size_t>(cursor - pending.get()));
     cursor = pending.get();
     end = cursor + capacity;
 }

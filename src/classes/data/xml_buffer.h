@@ -1,4 +1,4 @@
-// The writer of one VDML file.
+// The writer of the text of one VDML file, which a file series writes.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/files.h"
+#include "support/file_series.h"
 
 namespace yelt {
 
@@ -17,24 +17,23 @@ class ListNode;
 
 class XMLBuffer final {
 public:
-    explicit XMLBuffer(std::string path);
+    // For the file that the series has begun last.
+    explicit XMLBuffer(FileSeries& series);
     XMLBuffer(const XMLBuffer&) = delete;
     XMLBuffer& operator=(const XMLBuffer&) = delete;
     ~XMLBuffer();
 
     // Writes the node in full the first time, and a reference to it ever after, in this file or a later one.
     void WriteNode(VIR& node);
-    // Completes the text, and starts writing what is left of it.
+    // Completes the text, and hands what is left of it to the series.
     void End();
-    // Whether the file is complete. If it is not, an error has been reported.
-    bool Close();
 
     // The writers of the fields of each kind, which spell what is the same for every node of the kind in whole.
     struct Kinds;
 
 private:
     // The export of a large module is several times the size of its tree, so it is never held whole.
-    static constexpr std::size_t capacity = OutputFile::blockRoom;
+    static constexpr std::size_t capacity = FileSeries::blockRoom;
     // Whether each byte stands for itself in XML, as most bytes of names and numbers do.
     static const std::array<bool, 256> plainBytes;
     // Room for a number, at the least.
@@ -92,7 +91,7 @@ private:
     void PutEscaped(std::string_view text);
     void Flush();
 
-    OutputFile file;
+    FileSeries& series;
     std::unique_ptr<char[]> pending;
     char* cursor;
     char* end;
