@@ -28,7 +28,7 @@ FileSeries::~FileSeries() {
         const std::lock_guard<std::mutex> lock(mutex);
         isStopping = true;
     }
-    changed.notify_all();
+    work.notify_all();
     for (std::thread& thread : threads) thread.join();
 }
 
@@ -37,6 +37,8 @@ bool FileSeries::Begin(std::string path) {
     AwaitDoingOwnWork(lock, [&] { return failed || files.size() < mostFiles; });
     if (failed) return false;
     files.emplace_back().path = std::move(path);
+    lock.unlock();
+    work.notify_one();
     return true;
 }
 
@@ -45,14 +47,17 @@ void FileSeries::Hand(std::unique_ptr<char[]>& block, std::size_t size) {
     AwaitDoingOwnWork(lock, [&] { return failed || heldBlocks < mostBlocks; });
     // After a failure the text goes nowhere.
     if (failed || size == 0) return;
-    files.back().blocks.push_back({std::move(block), size});
+    File& file = files.back();
+    file.blocks.push_back({std::move(block), size});
     ++heldBlocks;
     if (!spareBlocks.empty()) {
         block = std::move(spareBlocks.back());
         spareBlocks.pop_back();
     }
+    // A thread that writes the file takes the block next. Waking another would only cost the time of a switch.
+    const bool isBusy = file.isBusy;
     lock.unlock();
-    changed.notify_all();
+    if (!isBusy) work.notify_one();
     if (!block) block = std::make_unique<char[]>(blockRoom);
 }
 
@@ -61,14 +66,14 @@ void FileSeries::End() {
         const std::lock_guard<std::mutex> lock(mutex);
         files.back().isEnded = true;
     }
-    changed.notify_all();
+    work.notify_one();
 }
 
 std::optional<std::string> FileSeries::Finish() {
     std::unique_lock<std::mutex> lock(mutex);
     AwaitDoingOwnWork(lock, [&] { return failed || files.empty(); });
     // The files after one that failed are given up, once no thread works on them.
-    changed.wait(
+    progress.wait(
         lock, [&] { return std::none_of(files.begin(), files.end(), [](const File& file) { return file.isBusy; }); });
     files.clear();
     return failed;
@@ -78,9 +83,10 @@ template <class Condition>
 void FileSeries::AwaitDoingOwnWork(std::unique_lock<std::mutex>& lock, Condition isMet) {
     for (;;) {
         File* file = nullptr;
-        changed.wait(lock, [&] { return isMet() || (file = OwnWork()) != nullptr; });
+        progress.wait(lock, [&] { return isMet() || (file = OwnWork()) != nullptr; });
         if (!file) return;
         Work(*file, lock, Thread::Caller);
+        work.notify_one();
     }
 }
 
@@ -88,9 +94,10 @@ void FileSeries::Run() {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
         File* file = nullptr;
-        changed.wait(lock, [&] { return isStopping || (file = ThreadWork()) != nullptr; });
+        work.wait(lock, [&] { return isStopping || (file = ThreadWork()) != nullptr; });
         if (isStopping) return;
         Work(*file, lock, Thread::Series);
+        progress.notify_one();
     }
 }
 
@@ -142,13 +149,9 @@ void FileSeries::Work(File& file, std::unique_lock<std::mutex>& lock, Thread thr
         lock.lock();
         isNamingLeft = naming == Naming::Left;
         if (naming == Naming::Failed) failed = file.path;
-        if (naming != Naming::Left) {
-            files.pop_front();
-            return changed.notify_all();
-        }
+        if (naming != Naming::Left) return files.pop_front();
     }
     file.isBusy = false;
-    changed.notify_all();
 }
 
 std::unique_ptr<OutputFile> FileSeries::BeginUnnamed(const std::string& path) {

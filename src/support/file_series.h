@@ -63,7 +63,10 @@ private:
     bool IsFirstComplete() const;
 
     std::mutex mutex;
-    std::condition_variable changed;
+    // The series' threads wait for work, and the caller's thread for what they have done. A thread that finishes a
+    // step looks for the next one before it waits.
+    std::condition_variable work;
+    std::condition_variable progress;
     // The first is the next to take its name.
     std::deque<File> files;
     std::vector<std::unique_ptr<char[]>> spareBlocks;
