@@ -96,14 +96,26 @@ void ElaborateDesign(VIR_SourceText& design) {
     design.Check();
 }
 
-void GenerateXML(VIR_SourceText& design) {
-    if (!translatorOptions.generateXML) return;
-    Report(message::generatingXML);
-    design.ExportXML();
-}
-
+// With -x, the export runs beside the preparation of the files, which reads the tree as the export does and changes no
+// field of it. What the preparation tells waits for the export, as it would have followed it: where the export fails,
+// the run ends there, and nothing of the generation is told or written.
 void GenerateSystemC(VIR_SourceText& design) {
-    Report(message::generatingSystemC);
+    std::optional<std::string> failedExport;
+    std::optional<ThreadBesideStages> exporting;
+    if (translatorOptions.generateXML) {
+        Report(message::generatingXML);
+        exporting.emplace([&] { failedExport = design.ExportXML(); });
+    }
+    std::vector<HeldMessage> held;
+    {
+        std::optional<HeldMessages> holding;
+        if (exporting) holding.emplace(held);
+        Report(message::generatingSystemC);
+        design.Prepare();
+    }
+    exporting.reset();
+    if (failedExport) return Report(message::cannotCreate, {}, *failedExport);
+    for (const HeldMessage& message : held) messageReport.Tell(message);
     Output out;
     // Each pass ends at a file that can not be written, and the next one still runs.
     design.EmitDeclarations(out, EmitMode::DeclareMember, 0, emptyNameList);
@@ -123,7 +135,6 @@ void RunStages(Cleanup cleanup) {
     if (!inputs) return;
     const Ref<VIR_SourceText> design = CompileInputs(std::move(*inputs));
     if (!HasErrors()) ElaborateDesign(*design);
-    if (!HasErrors()) GenerateXML(*design);
     if (!HasErrors()) GenerateSystemC(*design);
     if (cleanup == Cleanup::LeaveToExit) LeaveToExit(design);
 }

@@ -258,14 +258,16 @@ TEST(RunFiles, AFailedWriteLeavesTheOldFileAndItsLink) {
     EXPECT_EQ(LeftOver(folder.ReadAll()), "");
 }
 
-// The next file is under way when one is closed, and it must not take its name after the first one has failed.
+// The next file is under way when one is named, and it must not take its name after the first one has failed.
 TEST(RunFiles, AnXMLFileThatCanNotBeCreatedEndsTheExport) {
     const TemporaryFolder folder(
         {{"a.v", "module m; wire a; endmodule module n; wire b; endmodule module o; endmodule\n"},
          {"MOD_n.xml/x", ""}});
     const Outcome outcome = folder.RunYelt({"-x", "./a.v"});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.console, EndsWith("Error Error: Can not create ./MOD_n.xml\n1 Error(s), found.\n"));
+    // The generation's preparation ran beside the export, and nothing of it is told.
+    EXPECT_THAT(outcome.console, EndsWith(" Generating XML...\nError Error: Can not create ./MOD_n.xml\n"
+                                          "1 Error(s), found.\n"));
     EXPECT_EQ(NamesOf(outcome.files), "MOD_m.xml yelt_report.rpt");
     EXPECT_EQ(LeftOver(outcome.files), "");
 }

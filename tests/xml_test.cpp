@@ -3,6 +3,8 @@
 
 #include <regex>
 
+#include "classes/systemc/effort.h"
+#include "elaborated.h"
 #include "support.h"
 
 namespace yelt::test {
@@ -76,6 +78,43 @@ TEST(XMLExport, IsWellFormedWhateverAStringHolds) {
         EXPECT_THAT(xml, HasSubstr(row.written));
         const Outcome lint = TemporaryFolder({{"m.xml", xml}}).Run({"xmllint", "--noout", "m.xml"});
         EXPECT_EQ(lint.status, 0) << lint.errors;
+    }
+}
+
+// The export runs beside the generator's preparation, which must change nothing that the export writes: names,
+// surveys of parameter values, generate loops, instances and marks all lie outside the fields.
+TEST(XMLExport, IsTheSameWhetherTheFilesArePreparedOrNot) {
+    const char* const designs[] = {
+        "module leaf #(parameter W = 2)(input [W-1:0] a, output [W-1:0] y); assign y = ~a; endmodule\n"
+        "module top; wire [3:0] a, y; reg [7:0] mem [0:3]; integer i; genvar g;\n"
+        "  leaf #(4) u(a, y); leaf #(.W(1)) v[1:0](a[1:0], y[1:0]);\n"
+        "  generate for (g = 0; g < 2; g = g + 1) begin : b wire w; assign w = a[g]; end endgenerate\n"
+        "  function [1:0] f(input x); f = {2{x}}; endfunction\n"
+        "  always @(a) for (i = 0; i < 4; i = i + 1) mem[i] = {f(a[i]), u.a};\n"
+        "  initial $display(\"%d\", mem[0]);\nendmodule\n",
+        "primitive p(y, a); output y; input a; table 0 : 1; 1 : 0; endtable endprimitive\n"
+        "module m(input clk, d, output reg q); wire n; p g(n, d); nand #(1, 2) h(n, d, q);\n"
+        "  always @(posedge clk) q <= #1 n; endmodule\n",
+    };
+    const std::regex ids(" (id|IDRef)=\"[0-9]+\"");
+    for (const char* verilog : designs) {
+        std::string exported[2];
+        for (const bool isPrepared : {false, true}) {
+            const Elaborated elaborated(verilog);
+            ASSERT_TRUE(elaborated.design && elaborated.messages.empty()) << elaborated.messages;
+            const TemporaryFolder folder;
+            elaborated.design->SetOutputPrefix(folder.Path());
+            if (isPrepared) {
+                elaborated.design->Prepare();
+                ASSERT_FALSE(HasGivenUp());
+                EXPECT_FALSE(
+                    elaborated.design->GetFileStem(elaborated.design->GetDescriptionList()->ElementAt(1)).empty());
+            }
+            EXPECT_EQ(elaborated.design->ExportXML(), std::nullopt);
+            for (const auto& [name, text] : folder.ReadAll()) Append(exported[isPrepared], name, '\n', text);
+        }
+        EXPECT_EQ(std::regex_replace(exported[0], ids, ""), std::regex_replace(exported[1], ids, "")) << verilog;
+        EXPECT_THAT(exported[0], HasSubstr("MOD_"));
     }
 }
 

@@ -134,8 +134,10 @@ public:
     VIR_List<VIR_Declaration>* GetDescriptionList() const { return description_list.get(); }
     void SetDescriptionList(Ref<VIR_List<VIR_Declaration>> node) { description_list = std::move(node); }
 
-    // Writes one VDML file for each module and primitive, beside the input that it came from.
-    void ExportXML();
+    // Writes one VDML file for each module and primitive, beside the input that it came from. It reads the tree and
+    // reports nothing, so that it may run beside the generator's preparation, which changes no field. Gives back the
+    // path of the file that could not be written, which ended the export.
+    std::optional<std::string> ExportXML();
 
     // The design's own name, which no other node has.
     const std::string* GetName() const override { return name ? &*name : nullptr; }
@@ -167,6 +169,8 @@ private:
 
 class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
 public:
+    // Names, surveys and marks the design, which the two passes over the files need. It changes no field of the tree.
+    void Prepare();
     void EmitDeclarations(Output& out, EmitMode mode, int indent, NameList& names) override;
     void EmitDefinitions(Output& out, EmitMode mode, int indent, NameList& names) override;
     void EmitMainFile(Output& out);
@@ -193,7 +197,6 @@ public:
     };
 
 private:
-    void Prepare();
     WorkPiece MakeFiles(std::size_t index);
     WorkPart MakeHeader(const Files& made);
     WorkPart MakeImplementation(const Files& made);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace yelt {
 namespace {
@@ -74,6 +75,35 @@ void RunOnLargeStack(FunctionRef<void()> work) {
     Job job{work, FirstStackRoom(), {}};
     pthread_sigmask(SIG_SETMASK, nullptr, &job.signals);
     RunJob(&job);
+}
+
+// The stages' thread takes no signal until the join, and the new one takes the signals that it took.
+ThreadBesideStages::ThreadBesideStages(std::function<void()> work) : work(std::move(work)) {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &signals);
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) == 0) {
+        isRunning = pthread_attr_setstacksize(&attributes, stackSize) == 0 &&
+                    pthread_create(&thread, &attributes, Run, this) == 0;
+        pthread_attr_destroy(&attributes);
+    }
+    if (isRunning) return;
+    pthread_sigmask(SIG_SETMASK, &signals, nullptr);
+    this->work();
+}
+
+void ThreadBesideStages::Join() {
+    if (!std::exchange(isRunning, false)) return;
+    pthread_join(thread, nullptr);
+    pthread_sigmask(SIG_SETMASK, &signals, nullptr);
+}
+
+void* ThreadBesideStages::Run(void* self) {
+    auto& beside = *static_cast<ThreadBesideStages*>(self);
+    pthread_sigmask(SIG_SETMASK, &beside.signals, nullptr);
+    beside.work();
+    return nullptr;
 }
 
 std::size_t StackSize() { return stackSize; }

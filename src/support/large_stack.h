@@ -1,7 +1,11 @@
 // Room for the stages to recurse through the deepest tree that the parser accepts.
 #pragma once
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <cstddef>
+#include <functional>
 
 #include "support/function_ref.h"
 
@@ -9,6 +13,27 @@ namespace yelt {
 
 // Returns when `work` has.
 void RunOnLargeStack(FunctionRef<void()> work);
+
+// Runs `work` beside the stages, on a thread with a stack as large as theirs. Until Join, that thread takes the signals
+// in their place, so that a handler still runs beside no work on files. Where no thread can be started, the
+// constructor runs the work itself.
+class ThreadBesideStages {
+public:
+    explicit ThreadBesideStages(std::function<void()> work);
+    ThreadBesideStages(const ThreadBesideStages&) = delete;
+    ThreadBesideStages& operator=(const ThreadBesideStages&) = delete;
+    ~ThreadBesideStages() { Join(); }
+
+    void Join();
+
+private:
+    static void* Run(void* self);
+
+    std::function<void()> work;
+    pthread_t thread{};
+    sigset_t signals;  // of the stages' thread, while this one takes them
+    bool isRunning = false;
+};
 
 // The size of the stack that `work` runs on, or ran on last.
 std::size_t StackSize();

@@ -4,7 +4,6 @@
 
 #include "classes/data/xml_buffer.h"
 #include "classes/nodes.h"
-#include "support/message_report.h"
 #include "support/paths.h"
 
 namespace yelt {
@@ -26,7 +25,7 @@ std::optional<std::string> PathWithoutExtension(const VIR_Declaration& descripti
 
 // The files are written and named on other threads while the next ones are made. A file that fails stops the export:
 // no later one gets its name.
-void VIRBase_SourceText::ExportXML() {
+std::optional<std::string> VIRBase_SourceText::ExportXML() {
     std::unordered_map<std::string, int> uses;
     FileSeries series;
     for (VIR_Declaration* description : Each(GetDescriptionList())) {
@@ -39,7 +38,7 @@ void VIRBase_SourceText::ExportXML() {
         buffer.WriteNode(*description);
         buffer.End();
     }
-    if (const std::optional<std::string> failed = series.Finish()) Report(message::cannotCreate, {}, *failed);
+    return series.Finish();
 }
 
 }  // namespace yelt

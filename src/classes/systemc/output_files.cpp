@@ -194,7 +194,6 @@ void VIR2SystemC_SourceText::Prepare() {
 bool VIR2SystemC_SourceText::NeedsFemtoseconds() const { return finestPrecision < TimeExponent(1, VR_PS_TB); }
 
 void VIR2SystemC_SourceText::EmitDeclarations(Output&, EmitMode, int, NameList&) {
-    Prepare();
     if (HasGivenUp()) return;
     globalParameters = GlobalParameters(GetDescriptionList());
     files.clear();
