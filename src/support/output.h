@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace yelt {
 
@@ -143,6 +144,8 @@ public:
     bool IsEmpty() const { return text.empty(); }
     std::size_t Size() const { return text.size(); }
     const std::string& Text() const { return text; }
+    // Gives the text away, where it is complete, rather than copy megabytes of it. The output is left empty.
+    std::string Release() { return std::exchange(text, {}); }
 
 private:
     static constexpr int deepestIndent = 64;

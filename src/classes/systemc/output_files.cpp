@@ -70,7 +70,8 @@ KeptText GlobalParameters(const VIR_List<VIR_Declaration>* descriptions) {
     Output out;
     out.Add("\n#ifndef ", guard, "\n#define ", guard, '\n');
     EmitConstants(out, parameters, 1);
-    return {out.Text() + "#endif\n", use.IsNamed()};
+    out.Add("#endif\n");
+    return {out.Release(), use.IsNamed()};
 }
 
 void EmitHeader(Output& out, VIR_Declaration& description, const std::string& guard, const KeptText& globalParameters) {
@@ -231,7 +232,7 @@ WorkPart VIR2SystemC_SourceText::MakeHeader(const Files& made) {
     Output out;
     StartFile(out, *made.description, GetFileStem(*made.description) + ".h");
     EmitHeader(out, *made.description, made.guard, globalParameters);
-    header.text = out.Text();
+    header.text = out.Release();
     return header;
 }
 
@@ -247,7 +248,7 @@ WorkPart VIR2SystemC_SourceText::MakeImplementation(const Files& made) {
     const RuntimeUse use;
     made.description->EmitDefinitions(out, EmitMode::DeclareMember, 0, emptyNameList);
     if (use.IsNamed()) out.Insert(includePosition, gateInclude);
-    implementation.text = out.Text();
+    implementation.text = out.Release();
     return implementation;
 }
 
