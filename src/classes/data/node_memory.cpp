@@ -69,6 +69,7 @@ void* NewChunk(bool mayFail = false) {
 class Supply {
 public:
     static void* Take() {
+        if (void* chunk = std::exchange(spare, nullptr)) return chunk;
         if (state == State::Helped) {
             pthread_mutex_lock(&lock);
             void* chunk = std::exchange(ready, nullptr);
@@ -79,6 +80,13 @@ public:
             }
         }
         return NewChunk();
+    }
+
+    // A chunk whose nodes are all gone serves the next one taken, with its pages in place, rather than go back to the
+    // system and come again as fresh pages that fault in. One waits at most.
+    static void Give(void* chunk) {
+        if (spare) return ::operator delete (chunk, std::align_val_t{hugePage});
+        spare = chunk;
     }
 
     static void StartHelper() {
@@ -141,6 +149,7 @@ private:
     static inline pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
     static inline pthread_cond_t taken = PTHREAD_COND_INITIALIZER;
     static inline void* ready = nullptr;  // under the lock
+    static inline void* spare = nullptr;  // of this thread
     static inline State state = State::Alone;
 };
 
@@ -151,8 +160,8 @@ void StartChunk() {
     room = {Supply::Take(), hugePage};
 }
 
-// Short-lived nodes fill chunks of their own, one huge page each, and a chunk goes back to the system once the last
-// of its nodes is gone. A freed slot in one serves no other node: most are freed together, at the end of their use.
+// Short-lived nodes fill chunks of their own, one huge page each, and a chunk is given back once the last of its
+// nodes is gone. A freed slot in one serves no other node: most are freed together, at the end of their use.
 class ShortLivedChunks {
 public:
     void* Take(std::size_t size) {
@@ -183,7 +192,7 @@ public:
                                             [](const Chunk& chunk, const char* other) { return chunk.start < other; });
         if (found == chunks.end() || found->start != start) return false;
         if (--found->live == 0) {
-            ::operator delete (found->start, std::align_val_t{hugePage});
+            Supply::Give(found->start);
             chunks.erase(found);
         }
         return true;
