@@ -14,13 +14,17 @@ RuntimeName::RuntimeName(std::string_view name) {
     RuntimeUse::Note();
 }
 
+// A text of a megabyte or more lies in pages of its own, which cost no memory until they are written. So it grows by
+// more at a time than a small one, and is copied, into pages that fault in, less often.
+constexpr std::size_t largeText = std::size_t{1} << 20;
+
 void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces) {
     std::size_t size = text.size();
     for (const std::string_view piece : pieces) size += piece.size();
     // A piece may lie in the text itself, so the old characters stay until all are copied. An empty text has none.
     if (size > text.capacity() && !text.empty()) {
         std::string grown;
-        grown.reserve(std::max(size, 2 * text.capacity()));
+        grown.reserve(std::max(size, (text.capacity() < largeText ? 2 : 8) * text.capacity()));
         grown = std::string_view(text);
         for (const std::string_view piece : pieces) grown += piece;
         return text.swap(grown);
