@@ -1,6 +1,7 @@
 #include "support/file_series.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace yelt {
@@ -20,7 +21,13 @@ unsigned ThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 
 FileSeries::FileSeries() {
     // A handler never runs on these threads, and so never beside a file that they name.
     const SignalsHeld held;
-    for (unsigned number = ThreadCount(); number > 0; --number) threads.emplace_back(&FileSeries::Run, this);
+    for (unsigned number = ThreadCount(); number > 0; --number) {
+        try {
+            threads.emplace_back(&FileSeries::Run, this);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
 }
 
 FileSeries::~FileSeries() {
@@ -116,6 +123,8 @@ FileSeries::File* FileSeries::ThreadWork() {
 // once a thread has found a name taken.
 FileSeries::File* FileSeries::OwnWork() {
     if (failed) return nullptr;
+    // Where the system would start no thread, the caller's does all.
+    if (threads.empty()) return ThreadWork();
     for (File& file : files) {
         if (!file.isBusy && !file.output && file.isLeftToBegin) return &file;
     }
