@@ -107,15 +107,22 @@ void GenerateSystemC(VIR_SourceText& design) {
         exporting.emplace([&] { failedExport = design.ExportXML(); });
     }
     std::vector<HeldMessage> held;
-    {
+    const auto tellHeld = [&] {
+        for (const HeldMessage& message : held) messageReport.Tell(message);
+    };
+    try {
         std::optional<HeldMessages> holding;
         if (exporting) holding.emplace(held);
         Report(message::generatingSystemC);
         design.Prepare();
+    } catch (...) {
+        exporting.reset();
+        tellHeld();
+        throw;
     }
-    exporting.reset();
+    if (exporting) exporting->Join();
     if (failedExport) return Report(message::cannotCreate, {}, *failedExport);
-    for (const HeldMessage& message : held) messageReport.Tell(message);
+    tellHeld();
     Output out;
     // Each pass ends at a file that can not be written, and the next one still runs.
     design.EmitDeclarations(out, EmitMode::DeclareMember, 0, emptyNameList);

@@ -94,15 +94,25 @@ ThreadBesideStages::ThreadBesideStages(std::function<void()> work) : work(std::m
 }
 
 void ThreadBesideStages::Join() {
+    Wait();
+    if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
+}
+
+void ThreadBesideStages::Wait() {
     if (!std::exchange(isRunning, false)) return;
     pthread_join(thread, nullptr);
     pthread_sigmask(SIG_SETMASK, &signals, nullptr);
 }
 
+// What the work throws is passed on at the join: leaving a thread, it would end the program.
 void* ThreadBesideStages::Run(void* self) {
     auto& beside = *static_cast<ThreadBesideStages*>(self);
     pthread_sigmask(SIG_SETMASK, &beside.signals, nullptr);
-    beside.work();
+    try {
+        beside.work();
+    } catch (...) {
+        beside.thrown = std::current_exception();
+    }
     return nullptr;
 }
 

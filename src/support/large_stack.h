@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 
 #include "support/function_ref.h"
@@ -22,17 +23,20 @@ public:
     explicit ThreadBesideStages(std::function<void()> work);
     ThreadBesideStages(const ThreadBesideStages&) = delete;
     ThreadBesideStages& operator=(const ThreadBesideStages&) = delete;
-    ~ThreadBesideStages() { Join(); }
+    ~ThreadBesideStages() { Wait(); }
 
+    // Waits for the work, and throws what it threw, as running out of memory.
     void Join();
 
 private:
     static void* Run(void* self);
+    void Wait();
 
     std::function<void()> work;
     pthread_t thread{};
     sigset_t signals;  // of the stages' thread, while this one takes them
     bool isRunning = false;
+    std::exception_ptr thrown;
 };
 
 // The size of the stack that `work` runs on, or ran on last.
