@@ -19,6 +19,8 @@ unsigned ThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 
 }  // namespace
 
 FileSeries::FileSeries() {
+    // Every block that goes round fits, so that the threads need not allocate to give one back.
+    spareBlocks.reserve(mostBlocks + 2);
     // A handler never runs on these threads, and so never beside a file that they name.
     const SignalsHeld held;
     for (unsigned number = ThreadCount(); number > 0; --number) {
@@ -42,6 +44,7 @@ FileSeries::~FileSeries() {
 bool FileSeries::Begin(std::string path) {
     std::unique_lock<std::mutex> lock(mutex);
     AwaitDoingOwnWork(lock, [&] { return failed || files.size() < mostFiles; });
+    PassOnThrown();
     if (failed) return false;
     files.emplace_back().path = std::move(path);
     lock.unlock();
@@ -52,6 +55,7 @@ bool FileSeries::Begin(std::string path) {
 void FileSeries::Hand(std::unique_ptr<char[]>& block, std::size_t size) {
     std::unique_lock<std::mutex> lock(mutex);
     AwaitDoingOwnWork(lock, [&] { return failed || heldBlocks < mostBlocks; });
+    PassOnThrown();
     // After a failure the text goes nowhere.
     if (failed || size == 0) return;
     File& file = files.back();
@@ -79,6 +83,7 @@ void FileSeries::End() {
 std::optional<std::string> FileSeries::Finish() {
     std::unique_lock<std::mutex> lock(mutex);
     AwaitDoingOwnWork(lock, [&] { return failed || files.empty(); });
+    PassOnThrown();
     // The files after one that failed are given up, once no thread works on them.
     progress.wait(
         lock, [&] { return std::none_of(files.begin(), files.end(), [](const File& file) { return file.isBusy; }); });
@@ -103,7 +108,15 @@ void FileSeries::Run() {
         File* file = nullptr;
         work.wait(lock, [&] { return isStopping || (file = ThreadWork()) != nullptr; });
         if (isStopping) return;
-        Work(*file, lock, Thread::Series);
+        try {
+            Work(*file, lock, Thread::Series);
+        } catch (...) {
+            // Running out of memory ends the series, and the caller's thread passes it on.
+            if (!lock.owns_lock()) lock.lock();
+            file->isBusy = false;
+            thrown = std::current_exception();
+            failed.emplace();
+        }
         progress.notify_one();
     }
 }
@@ -166,6 +179,10 @@ void FileSeries::Work(File& file, std::unique_lock<std::mutex>& lock, Thread thr
 std::unique_ptr<OutputFile> FileSeries::BeginUnnamed(const std::string& path) {
     UnnamedFile unnamed = UnnamedFile::Holding(path, {});
     return unnamed.IsOpen() ? std::make_unique<OutputFile>(path, std::move(unnamed)) : nullptr;
+}
+
+void FileSeries::PassOnThrown() {
+    if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
 }
 
 bool FileSeries::IsFirstComplete() const {

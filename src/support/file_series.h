@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -60,6 +61,8 @@ private:
     File* OwnWork();
     void Work(File& file, std::unique_lock<std::mutex>& lock, Thread thread);
     static std::unique_ptr<OutputFile> BeginUnnamed(const std::string& path);
+    // What a thread of the series threw, as where memory ran out, is thrown again on the caller's.
+    void PassOnThrown();
     bool IsFirstComplete() const;
 
     std::mutex mutex;
@@ -74,7 +77,8 @@ private:
     // A thread found the first file's name taken, and the caller's thread names it.
     bool isNamingLeft = false;
     bool isStopping = false;
-    std::optional<std::string> failed;
+    std::optional<std::string> failed;  // empty where a thread threw
+    std::exception_ptr thrown;
     std::vector<std::thread> threads;
 };
 
