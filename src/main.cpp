@@ -40,7 +40,7 @@ void RemoveUnfinishedFilesOnSignals() {
     action.sa_handler = EndAsTheSignalWould;
     action.sa_flags = SA_RESETHAND;
     sigfillset(&action.sa_mask);
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const int signal : yelt::endingSignals) {
         struct sigaction previous {};
         // A signal that the caller had ignored, as nohup does, stays ignored.
         if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)

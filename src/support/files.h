@@ -125,6 +125,9 @@ private:
 // name is free, which records nothing.
 void RemoveUnfinishedFiles();
 
+// The signals that end a run, on which the program removes what it has not finished.
+inline constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
 // No signal comes to this thread while it lasts: between the creation or removal of a file and the change of its
 // record, or while it starts a thread that is to take none.
 class SignalsHeld {
@@ -133,6 +136,9 @@ public:
     SignalsHeld(const SignalsHeld&) = delete;
     SignalsHeld& operator=(const SignalsHeld&) = delete;
     ~SignalsHeld();
+
+    // The signals that the thread took before, as a thread that it starts is to take them.
+    const sigset_t& Previous() const { return previous; }
 
 private:
     sigset_t previous;

@@ -41,20 +41,24 @@ void* RunJob(void* argument) {
     return nullptr;
 }
 
-// A thread is the one portable way to a stack of a chosen size. The caller only waits, and takes no signal meanwhile:
-// a handler then never runs beside the work.
-bool RunInThread(Job job) {
+// A thread is the one portable way to a stack of a chosen size. It begins with the signals of its starter, and `run`
+// sets the ones that it is to take.
+bool StartThread(pthread_t& thread, std::size_t size, void* (*run)(void*), void* argument) {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return false;
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &job.signals);
-    pthread_t thread;
-    const bool started = pthread_attr_setstacksize(&attributes, job.stackSize) == 0 &&
-                         pthread_create(&thread, &attributes, RunJob, &job) == 0;
+    const bool started =
+        pthread_attr_setstacksize(&attributes, size) == 0 && pthread_create(&thread, &attributes, run, argument) == 0;
     pthread_attr_destroy(&attributes);
+    return started;
+}
+
+// The caller only waits, and takes no signal meanwhile: a handler then never runs beside the work.
+bool RunInThread(Job job) {
+    const SignalsHeld held;
+    job.signals = held.Previous();
+    pthread_t thread;
+    const bool started = StartThread(thread, job.stackSize, RunJob, &job);
     if (started) pthread_join(thread, nullptr);
-    pthread_sigmask(SIG_SETMASK, &job.signals, nullptr);
     return started;
 }
 
@@ -78,18 +82,10 @@ void RunOnLargeStack(FunctionRef<void()> work) {
 }
 
 // The stages' thread takes no signal until the join, and the new one takes the signals that it took.
-ThreadBesideStages::ThreadBesideStages(std::function<void()> work) : work(std::move(work)) {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &signals);
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) == 0) {
-        isRunning = pthread_attr_setstacksize(&attributes, stackSize) == 0 &&
-                    pthread_create(&thread, &attributes, Run, this) == 0;
-        pthread_attr_destroy(&attributes);
-    }
+ThreadBesideStages::ThreadBesideStages(std::function<void()> work) : work(std::move(work)), held(std::in_place) {
+    isRunning = StartThread(thread, stackSize, Run, this);
     if (isRunning) return;
-    pthread_sigmask(SIG_SETMASK, &signals, nullptr);
+    held.reset();
     this->work();
 }
 
@@ -101,13 +97,13 @@ void ThreadBesideStages::Join() {
 void ThreadBesideStages::Wait() {
     if (!std::exchange(isRunning, false)) return;
     pthread_join(thread, nullptr);
-    pthread_sigmask(SIG_SETMASK, &signals, nullptr);
+    held.reset();
 }
 
 // What the work throws is passed on at the join: leaving a thread, it would end the program.
 void* ThreadBesideStages::Run(void* self) {
     auto& beside = *static_cast<ThreadBesideStages*>(self);
-    pthread_sigmask(SIG_SETMASK, &beside.signals, nullptr);
+    pthread_sigmask(SIG_SETMASK, &beside.held->Previous(), nullptr);
     try {
         beside.work();
     } catch (...) {

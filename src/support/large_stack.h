@@ -2,12 +2,13 @@
 #pragma once
 
 #include <pthread.h>
-#include <signal.h>
 
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 
+#include "support/files.h"
 #include "support/function_ref.h"
 
 namespace yelt {
@@ -34,7 +35,7 @@ private:
 
     std::function<void()> work;
     pthread_t thread{};
-    sigset_t signals;  // of the stages' thread, while this one takes them
+    std::optional<SignalsHeld> held;  // on the stages' thread, while this one takes their signals
     bool isRunning = false;
     std::exception_ptr thrown;
 };

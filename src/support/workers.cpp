@@ -45,7 +45,7 @@ std::int64_t FilePlaces() {
 
 // A worker leaves the files of the run to this process, which removes them if the run is stopped.
 void LeaveSignalsToTheirDefault() {
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const int signal : endingSignals) {
         struct sigaction previous {};
         if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
     }

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "classes/node.h"
+#include "support/files.h"
 
 namespace yelt {
 namespace {
@@ -96,15 +96,11 @@ public:
         pthread_attr_t attributes;
         if (pthread_attr_init(&attributes) != 0) return;
         // A signal handler must not run on the helper, beside the stages.
-        sigset_t all;
-        sigset_t signals;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &signals);
+        const SignalsHeld held;
         pthread_t thread;
         if (pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) == 0 &&
             pthread_create(&thread, &attributes, Help, nullptr) == 0)
             state = State::Helped;
-        pthread_sigmask(SIG_SETMASK, &signals, nullptr);
         pthread_attr_destroy(&attributes);
     }
 
