@@ -107,9 +107,6 @@ void GenerateSystemC(VIR_SourceText& design) {
         exporting.emplace([&] { failedExport = design.ExportXML(); });
     }
     std::vector<HeldMessage> held;
-    const auto tellHeld = [&] {
-        for (const HeldMessage& message : held) messageReport.Tell(message);
-    };
     try {
         std::optional<HeldMessages> holding;
         if (exporting) holding.emplace(held);
@@ -117,12 +114,12 @@ void GenerateSystemC(VIR_SourceText& design) {
         design.Prepare();
     } catch (...) {
         exporting.reset();
-        tellHeld();
+        messageReport.Tell(held);
         throw;
     }
     if (exporting) exporting->Join();
     if (failedExport) return Report(message::cannotCreate, {}, *failedExport);
-    tellHeld();
+    messageReport.Tell(held);
     Output out;
     // Each pass ends at a file that can not be written, and the next one still runs.
     design.EmitDeclarations(out, EmitMode::DeclareMember, 0, emptyNameList);

@@ -32,6 +32,9 @@ public:
     // While messages are held, they go into the list rather than to the console or the file, and count for nothing.
     std::vector<HeldMessage>* Hold(std::vector<HeldMessage>* list) { return std::exchange(held, list); }
     void Tell(const HeldMessage& message);
+    void Tell(const std::vector<HeldMessage>& messages) {
+        for (const HeldMessage& message : messages) Tell(message);
+    }
     int ErrorCount() const { return Count(Severity::Error) + Count(Severity::Fatal); }
     void PrintSummary();
 

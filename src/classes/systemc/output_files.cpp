@@ -271,7 +271,7 @@ bool VIR2SystemC_SourceText::WriteHeader(std::size_t index) {
         written.piece->endsWork = TakeGivenUp();
     }
     WorkPart& header = written.piece->parts.front();
-    for (const HeldMessage& message : header.messages) messageReport.Tell(message);
+    messageReport.Tell(header.messages);
     if (written.piece->endsWork && written.piece->parts.size() == 1) return NoteGivenUp(), false;
     return Write(header);
 }
@@ -287,7 +287,7 @@ bool VIR2SystemC_SourceText::WriteImplementation(std::size_t index) {
         written.piece->endsWork = TakeGivenUp();
     }
     WorkPart& implementation = written.piece->parts.back();
-    for (const HeldMessage& message : implementation.messages) messageReport.Tell(message);
+    messageReport.Tell(implementation.messages);
     if (written.piece->endsWork) return NoteGivenUp(), false;
     const bool isWritten = Write(implementation);
     written.piece.reset();
