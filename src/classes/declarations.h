@@ -107,14 +107,7 @@ protected:
     Shape MeasureShape() const;
 
 private:
-    // The ways of GetShape and StorageOf that find what is not kept yet.
-    [[gnu::noinline]] ShapeHandle FindShape(InstanceContext* context, bool isSettled) const;
-    [[gnu::noinline]] Storage FindStorage(const Shape& of) const;
-
-    mutable bool isBeingMeasured = false;
-    std::vector<Extremes> spans;  // msb - lsb of the bits, then of each dimension
-    mutable std::shared_ptr<const Shape> shape;
-    // The holder of the storage for the kept shape, found with these flags.
+    // What the holder of a storage depends on, besides the shape.
     struct HolderFlags {
         bool isFourState = false;
         bool isStringValued = false;
@@ -122,6 +115,15 @@ private:
             return isFourState == other.isFourState && isStringValued == other.isStringValued;
         }
     };
+
+    // The ways of GetShape and StorageOf that find what is not kept yet.
+    [[gnu::noinline]] ShapeHandle FindShape(InstanceContext* context, bool isSettled) const;
+    [[gnu::noinline]] Storage FindStorage(const Shape& of, HolderFlags flags) const;
+
+    mutable bool isBeingMeasured = false;
+    std::vector<Extremes> spans;  // msb - lsb of the bits, then of each dimension
+    mutable std::shared_ptr<const Shape> shape;
+    // The holder of the storage for the kept shape, found with these flags.
     mutable const Shape* holderShape = nullptr;
     mutable HolderFlags holderFlags;
     mutable Holder keptHolder = Holder::Bool;

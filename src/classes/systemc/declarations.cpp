@@ -164,11 +164,10 @@ Storage VIR2SystemC_Declaration::StorageOf(const Shape& of) const {
     // Every reference asks, and the holder of the kept shape changes only with the flags.
     const HolderFlags flags{isFourState, isStringValued};
     if (&of == holderShape && flags == holderFlags) return {of.type, keptHolder};
-    return FindStorage(of);
+    return FindStorage(of, flags);
 }
 
-Storage VIR2SystemC_Declaration::FindStorage(const Shape& of) const {
-    const HolderFlags flags{isFourState, isStringValued};
+Storage VIR2SystemC_Declaration::FindStorage(const Shape& of, HolderFlags flags) const {
     const VariableType keyword =
         Is<VIR_NetDeclaration>(this) ? VR_NONE_VARIABLE : WrittenType(Cast<VIR_Declaration>(*this)).keyword;
     Storage storage = StorageFor(of.type, isFourState);
