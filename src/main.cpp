@@ -11,6 +11,7 @@
 #include "driver.h"
 #include "support/files.h"
 #include "support/options.h"
+#include "support/workers.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ void PrepareProcess() {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     RemoveUnfinishedFilesOnSignals();
+    // The stages' thread has not started yet.
+    yelt::Workers::MakeRoomForFiles();
 #ifdef __GLIBC__
     // The stages run in a thread, whose own heap would grow by a system call for every page.
     mallopt(M_ARENA_MAX, 1);

@@ -1,5 +1,6 @@
 #include "support/workers.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -30,17 +31,24 @@ constexpr std::size_t mostFilesAtOnce = 16;
 
 constexpr std::size_t headerSize = 2 * sizeof(std::uint64_t);
 
-// Files that the workers hand over stay open here until they are named, up to half of what the process may open.
-// The rest of what they make comes as text.
-std::int64_t FilePlaces() {
+// Files that the workers hand over stay open here until they are named, up to half of what the process may open and
+// no more than the table of descriptors is readied for. The rest of what they make comes as text.
+constexpr rlim_t mostFilePlaces = rlim_t{1} << 15;
+
+std::int64_t CountFilePlaces() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
     if (limit.rlim_cur < limit.rlim_max) {
         limit.rlim_cur = limit.rlim_max;
         if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
     }
-    return limit.rlim_cur == RLIM_INFINITY ? std::int64_t{1} << 16
-                                           : static_cast<std::int64_t>(std::min<rlim_t>(limit.rlim_cur, 1 << 20) / 2);
+    const rlim_t half = limit.rlim_cur == RLIM_INFINITY ? mostFilePlaces : limit.rlim_cur / 2;
+    return static_cast<std::int64_t>(std::min(half, mostFilePlaces));
+}
+
+std::int64_t FilePlaces() {
+    static const std::int64_t places = CountFilePlaces();
+    return places;
 }
 
 // A worker leaves the files of the run to this process, which removes them if the run is stopped.
@@ -299,6 +307,18 @@ bool Workers::ReadFrom(Channel& channel) {
     channel.body = {};
     channel.got = 0;
     return true;
+}
+
+// The table grows as the files come, and while the process has threads each growth waits until every processor has
+// passed a point of rest: tens of milliseconds in all, in which nothing is named. Grown before any thread starts, it
+// costs a few microseconds.
+void Workers::MakeRoomForFiles() {
+    constexpr std::int64_t otherDescriptors = 64;  // the standard streams, the workers' sockets, files being written
+    const int probe = open("/", O_PATH | O_CLOEXEC);
+    if (probe < 0) return;
+    const int highest = fcntl(probe, F_DUPFD_CLOEXEC, static_cast<int>(FilePlaces() + otherDescriptors));
+    if (highest >= 0) close(highest);
+    close(probe);
 }
 
 int Workers::ProcessCountFor(std::size_t pieceCount) {

@@ -49,6 +49,9 @@ public:
 
     // How many processes would share work of so many pieces on this machine: none where it has one processor.
     static int ProcessCountFor(std::size_t pieceCount);
+    // Readies the table of this process's descriptors for every file that the workers may hand over. Only before any
+    // thread has started does it save the time that it is for.
+    static void MakeRoomForFiles();
 
 private:
     // This process's end of a socket to one worker, and the record that comes through it: the piece's number and the
