@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "support/workers.h"
+
 namespace yelt {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr std::size_t mostBlocks = 2 * mostThreads + 2;
 // Each file that waits for its name holds a descriptor.
 constexpr std::size_t mostFiles = 32;
 
-unsigned ThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 2U, mostThreads + 1) - 1; }
+unsigned ThreadCount() { return std::clamp(static_cast<unsigned>(UsableProcessorCount()), 2U, mostThreads + 1) - 1; }
 
 }  // namespace
 

@@ -321,10 +321,14 @@ void Workers::MakeRoomForFiles() {
     close(probe);
 }
 
-int Workers::ProcessCountFor(std::size_t pieceCount) {
+int UsableProcessorCount() {
     cpu_set_t processors;
     CPU_ZERO(&processors);
-    const int processorCount = sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : 1;
+    return sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : 1;
+}
+
+int Workers::ProcessCountFor(std::size_t pieceCount) {
+    const int processorCount = UsableProcessorCount();
     const auto workers =
         std::min<std::size_t>({static_cast<std::size_t>(std::max(processorCount - 1, 0)), mostProcesses, pieceCount});
     return pieceCount < 2 ? 0 : static_cast<int>(workers);

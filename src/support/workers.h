@@ -29,6 +29,9 @@ struct WorkPiece {
     bool endsWork = false;  // nothing after it is made, as where the maker gave up
 };
 
+// The processors that this process may run on, which may be fewer than the machine has.
+int UsableProcessorCount();
+
 // Makes pieces 0 to count - 1 in worker processes, forked from this one, while this one takes them in whatever order
 // it needs them. Each worker takes the lowest piece that none has taken yet, so that the work is shared out however
 // much each piece costs, and stops after a piece that ends the work. A worker changes only its own copy of the
