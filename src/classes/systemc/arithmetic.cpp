@@ -200,6 +200,14 @@ Value RealInfix(OperatorType op, Value left, const Value& right) {
     return Infix(op, std::move(left), right, Form::Real);
 }
 
+// Where the big integer is 0, SystemC gives its sum or difference with a C++ integer as an sc_signed of that
+// integer's 32 or 64 bits, which need not spell the value. The value is right, so an operator on the bits takes it.
+Value WithBitsOfValue(const Value& operand, const DataType& context) {
+    const OperatorType op = operand.Outermost();
+    const bool mayLackBits = operand.form == Form::BigResult && (op == VR_PLUS_UB || op == VR_MINUS_UB);
+    return mayLackBits ? AsObject(operand, context) : operand;
+}
+
 // A big integer grows by what it is shifted.
 Value BigAmount(Value amount, Integer greatest, const DataType& context) {
     if (greatest <= context.width.least || greatest < 256) return amount;
@@ -208,6 +216,7 @@ Value BigAmount(Value amount, Integer greatest, const DataType& context) {
 }
 
 Value ShiftLeft(OperatorType op, Value left, const Value& amount, Integer greatest, const DataType& context) {
+    left = WithBitsOfValue(left, context);
     const Integer worst = amount.known             ? *amount.known
                           : amount.range.bits > 30 ? Width::unbounded
                                                    : (Integer{1} << amount.range.bits) - 1;
@@ -375,6 +384,10 @@ Value Combine(OperatorType op, Value left, Value right, const DataType& context,
         return isBitwise ? Refusal("Bitwise operator can not take a real value!")
                          : RealInfix(op, std::move(left), right);
     if (op == VR_XNOR_UB) return Invert(Combine(VR_XOR_UB, std::move(left), std::move(right), context), context);
+    if (isBitwise) {
+        left = WithBitsOfValue(left, context);
+        right = WithBitsOfValue(right, context);
+    }
 
     const ValueRange range = keepsLeftRange ? left.range : CombinedRange(op, left.range, right.range);
     const std::optional<Integer> known = CanFold(range, context) ? Fold(op, left, right) : std::nullopt;
