@@ -436,11 +436,29 @@ private:
     sc_event fallen;
 };
 
-// A $monitor prints at the end of a time step in which one of its values has changed.
+// A $monitor prints at the end of a time step in which one of its values has changed. Only the one called last
+// prints, and it prints once at the end of the time step of its call.
 class monitor {
 public:
+    // A $monitor that is the whole of an initial block is called as the simulation starts.
+    enum start { at_start, when_called };
+
+    explicit monitor(start from = at_start) {
+        if (from == at_start) current() = this;
+    }
+
+    void call() {
+        current() = this;
+        printed.clear();
+        called.notify(SC_ZERO_TIME);
+    }
+
+    // Its process runs at each call, also where no value has changed.
+    const sc_event& calls() const { return called; }
+
     template <class... Values>
     bool is_due(Values... values) {
+        if (current() != this) return false;
         if (!detail::scheduler::get().is_settled(detail::scheduler::monitoring)) return false;
         std::ostringstream text;
         text.precision(17);
@@ -449,7 +467,13 @@ public:
     }
 
 private:
+    static monitor*& current() {
+        static monitor* called_last = nullptr;
+        return called_last;
+    }
+
     std::string printed;
+    sc_event called;
 };
 
 // $finish in a design with monitors, which still print what this time step has changed.

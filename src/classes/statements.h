@@ -602,6 +602,7 @@ public:
     VIR_TaskDeclaration* enclosingRoutine = nullptr;
     bool isLastStatement = false;
     bool isListed = false;         // among the monitors of its module
+    bool isCalledAtStart = false;  // a $monitor that is the whole of an initial block, which then has no process
     bool followsOwnWrite = false;  // the caller has just written what the task waits for first
 
 private:

@@ -230,7 +230,7 @@ void VIR2SystemC_ModuleDeclaration::EmitBodies(Output& out) {
 }
 
 void VIR2SystemC_ModuleDeclaration::EmitDeclarations(Output& out, EmitMode, int, NameList&) {
-    // A monitor is active from the start, but not one in a task that nothing calls.
+    // A monitor in a task that nothing calls is never called, and needs no process.
     const auto isUnreachable = [](const VIR_TaskEnable* monitor) {
         return monitor->enclosingRoutine && !monitor->enclosingRoutine->isCalled;
     };

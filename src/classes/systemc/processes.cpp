@@ -274,8 +274,9 @@ void MarkInitial(VIR_Initial& initial) {
     const Effects effects = flow.Finish();
     process.needsThread = effects.waits;
     const std::vector<VIR_Statement*> statements = TopStatements(initial.GetSt());
-    const auto* only = statements.size() == 1 ? As<VIR_TaskEnable>(statements[0]) : nullptr;
+    auto* only = statements.size() == 1 ? As<VIR_TaskEnable>(statements[0]) : nullptr;
     process.isMonitorBlock = only && only->IsMonitor();
+    if (process.isMonitorBlock) only->isCalledAtStart = true;
     if (!translatorOptions.nonBlockingInProcess)
         process.onlyNonblocking = Splitter(flow.GetSteps(), effects.waits).Split(initial.GetSt(), module);
     NoteWrites(initial, process, flow.GetSteps(), effects, false);

@@ -150,7 +150,11 @@ bool VIR2SystemC_TaskEnable::IsMonitor() const {
 
 void VIR2SystemC_TaskEnable::EmitSystemTask(Output& out, int indent) {
     const std::string& name = GetSystemName();
-    if (IsMonitor()) return;
+    // A monitor in a task that nothing calls has no state, and the task's body is not run.
+    if (IsMonitor()) {
+        if (!isCalledAtStart && !monitorState.empty()) out.Line(indent, monitorState, ".call();");
+        return;
+    }
     if (!DisplayFamilyOf(name).empty()) return EmitDisplay(out, Cast<VIR_TaskEnable>(*this), indent);
     if (name == "readmemh") return EmitMemoryLoad(out, GetParams(), indent);
     if (name != "finish" && name != "stop") {
@@ -175,12 +179,14 @@ void VIR2SystemC_TaskEnable::EmitDeclarations(Output& out, EmitMode mode, int in
         monitorProcess = GetEnclosingModule()->names.Fresh(Join("monitor_process_", GetLine()));
         monitorState = GetEnclosingModule()->names.Fresh(Join("monitor_", GetLine()));
         out.Line(indent, "void ", monitorProcess, "();");
-        out.Line(indent, Runtime("monitor"), '\t', monitorState, ';');
+        out.Line(indent, Runtime("monitor"), '\t', monitorState,
+                 isCalledAtStart ? "" : Join('{', Runtime("monitor"), "::when_called}"), ';');
     } else if (mode == EmitMode::RegisterProcess) {
         Output sensitivity;
         NameList seen;
         for (VIR_Expression* argument : Each(GetParams()))
             argument->EmitDeclarations(sensitivity, EmitMode::CollectSensitivity, 0, seen);
+        if (!isCalledAtStart) sensitivity.Add(" << ", monitorState, ".calls()");
         EmitRegistration(out, monitorProcess, false, sensitivity.Text());
     }
 }
