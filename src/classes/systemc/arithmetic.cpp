@@ -392,7 +392,12 @@ Value Combine(OperatorType op, Value left, Value right, const DataType& context,
     const ValueRange range = keepsLeftRange ? left.range : CombinedRange(op, left.range, right.range);
     const std::optional<Integer> known = CanFold(range, context) ? Fold(op, left, right) : std::nullopt;
     const bool isExact = isBitwise && left.isExact && right.isExact;
-    if (!Suffices(CommonCarrier(left.form, right.form), range, context)) left = Widened(std::move(left), context);
+    const Form common = CommonCarrier(left.form, right.form);
+    // With a concatenation, SystemC takes a C++ integer of 64 bits in | and ^ for a signed one, and spreads its top
+    // bit above them.
+    const bool needsSignBit = common == Form::Mixed && (op == VR_OR_UB || op == VR_XOR_UB);
+    if (!Suffices(common, {range.bits + needsSignBit, range.mayBeNegative}, context))
+        left = Widened(std::move(left), context);
     Form carrier = CommonCarrier(left.form, right.form);
     // The compiler computes a constant, and stops where it overflows.
     const bool isConstant = left.isConstexpr && right.isConstexpr &&
