@@ -227,9 +227,10 @@ Value ShiftLeft(OperatorType op, Value left, const Value& amount, Integer greate
         known = worst > 126 ? 0 : static_cast<Integer>(static_cast<Bits>(*left.known) << worst);
 
     Form carrier = Carrier(left.form);
-    // C++ does not define shifting a negative number, or a bit out of a signed one.
+    // C++ does not define shifting a negative number, or a bit out of a signed one, and a bit shifted into its sign
+    // makes it negative.
     const bool staysDefined =
-        !IsSignedCarrier(carrier) || (!range.mayBeNegative && left.range.bits + greatest <= CapacityOf(carrier));
+        !IsSignedCarrier(carrier) || (!range.mayBeNegative && left.range.bits + greatest < CapacityOf(carrier));
     if (!Suffices(carrier, range, context) || greatest >= CapacityOf(carrier) || !staysDefined) {
         const bool fitsScalar = context.width.IsNarrow() || Fits(range, RangeOf(Form::UInt64));
         left = fitsScalar ? AsScalar(std::move(left), Form::UInt64) : Widened(std::move(left), context);
