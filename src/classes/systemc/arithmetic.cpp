@@ -200,11 +200,12 @@ Value RealInfix(OperatorType op, Value left, const Value& right) {
     return Infix(op, std::move(left), right, Form::Real);
 }
 
-// Where the big integer is 0, SystemC gives its sum or difference with a C++ integer as an sc_signed of that
+// Where the big integer is 0, SystemC gives its sum, difference, &, | or ^ with a C++ integer as an sc_signed of that
 // integer's 32 or 64 bits, which need not spell the value. The value is right, so an operator on the bits takes it.
 Value WithBitsOfValue(const Value& operand, const DataType& context) {
     const OperatorType op = operand.Outermost();
-    const bool mayLackBits = operand.form == Form::BigResult && (op == VR_PLUS_UB || op == VR_MINUS_UB);
+    const bool mayLackBits = operand.form == Form::BigResult && (op == VR_PLUS_UB || op == VR_MINUS_UB ||
+                                                                 op == VR_AND_UB || op == VR_OR_UB || op == VR_XOR_UB);
     return mayLackBits ? AsObject(operand, context) : operand;
 }
 
