@@ -200,15 +200,6 @@ Value RealInfix(OperatorType op, Value left, const Value& right) {
     return Infix(op, std::move(left), right, Form::Real);
 }
 
-// Where the big integer is 0, SystemC gives its sum, difference, &, | or ^ with a C++ integer as an sc_signed of that
-// integer's 32 or 64 bits, which need not spell the value. The value is right, so an operator on the bits takes it.
-Value WithBitsOfValue(const Value& operand, const DataType& context) {
-    const OperatorType op = operand.Outermost();
-    const bool mayLackBits = operand.form == Form::BigResult && (op == VR_PLUS_UB || op == VR_MINUS_UB ||
-                                                                 op == VR_AND_UB || op == VR_OR_UB || op == VR_XOR_UB);
-    return mayLackBits ? AsObject(operand, context) : operand;
-}
-
 // A big integer grows by what it is shifted.
 Value BigAmount(Value amount, Integer greatest, const DataType& context) {
     if (greatest <= context.width.least || greatest < 256) return amount;
@@ -379,6 +370,15 @@ Value TruthResult(Value result, std::optional<Integer> known) {
 }
 
 }  // namespace
+
+// Where the big integer is 0, SystemC gives its sum, difference, &, | or ^ with a C++ integer as an sc_signed of that
+// integer's 32 or 64 bits, which need not spell the value. The value is right, so what reads the bits takes it.
+Value WithBitsOfValue(const Value& operand, const DataType& context) {
+    const OperatorType op = operand.Outermost();
+    const bool mayLackBits = operand.form == Form::BigResult && (op == VR_PLUS_UB || op == VR_MINUS_UB ||
+                                                                 op == VR_AND_UB || op == VR_OR_UB || op == VR_XOR_UB);
+    return mayLackBits ? AsObject(operand, context) : operand;
+}
 
 Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool keepsLeftRange) {
     const bool isBitwise = op != VR_PLUS_UB && op != VR_MINUS_UB && op != VR_MUL_BINARY;

@@ -9,6 +9,9 @@ namespace yelt {
 // left operand in every instance: a difference with left >= right >= 0, or the step of a loop's counter.
 Value Combine(OperatorType op, Value left, Value right, const DataType& context, bool keepsLeftRange = false);
 
+// The value as an object of the context type where SystemC may hold it in fewer bits than its value needs.
+Value WithBitsOfValue(const Value& operand, const DataType& context);
+
 // / and %. `isSafeDivisor` vouches that the right operand is positive in every instance.
 Value Divide(OperatorType op, Value left, Value right, const DataType& context, bool isSafeDivisor);
 

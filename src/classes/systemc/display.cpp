@@ -122,6 +122,7 @@ std::string IntArgument(const Value& value) {
 Printed PrintedInteger(Value value, const DataType& type, const std::string& width, char letter) {
     if (letter != 'd' && value.range.mayBeNegative) value = Reinterpret(std::move(value), Unsigned(type.width));
     if (IsBig(value.form) && value.range.bits + value.range.mayBeNegative > 64) {
+        value = WithBitsOfValue(value, type);
         const char* base = letter == 'd' ? "SC_DEC" : letter == 'x' ? "SC_HEX" : "SC_OCT";
         return {Join('%', WithoutZeroFlag(width), 's'),
                 Join(Runtime("digits"), '(', value.Text(), ", ", base, ").c_str()")};
