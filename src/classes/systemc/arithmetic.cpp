@@ -401,9 +401,12 @@ Value Combine(OperatorType op, Value left, Value right, const DataType& context,
     if (!Suffices(common, {range.bits + needsSignBit, range.mayBeNegative}, context))
         left = Widened(std::move(left), context);
     Form carrier = CommonCarrier(left.form, right.form);
-    // The compiler computes a constant, and stops where it overflows.
+    // The compiler computes a constant, and stops where it overflows, which a parameter and a small operand seldom make
+    // it do. A literal that is the wider operand may well.
+    const bool isWiderKnown = (left.range.bits >= right.range.bits ? left : right).known.has_value();
     const bool isConstant = left.isConstexpr && right.isConstexpr &&
-                            std::min(left.range.bits, right.range.bits) <= 16 && !(left.known && right.known);
+                            std::min(left.range.bits, right.range.bits) <= 16 && !(left.known && right.known) &&
+                            !isWiderKnown;
     if (IsSignedCarrier(carrier) && !Fits(range, RangeOf(carrier)) && !isConstant) {
         left = WithoutOverflow(std::move(left), carrier);
         carrier = CommonCarrier(left.form, right.form);
