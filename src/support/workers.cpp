@@ -20,8 +20,8 @@
 namespace yelt {
 namespace {
 
-// More would mostly wait for this process, which names what they make.
-constexpr int mostProcesses = 8;
+// More would mostly wait for this process, which names what they make: a folder takes one new name at a time.
+constexpr int mostProcesses = 16;
 
 // The room of a worker's socket, and the most that one read takes from it.
 constexpr std::size_t socketRoom = std::size_t{1} << 20;
