@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Time whole translations of large designs: beside a simulator's front end, against a tenth of their size, and with
-the XML export beside without it."""
+the XML export beside without it. Then build the models of two netlists with the C++ compiler."""
 import argparse
 import collections
 import os
@@ -23,22 +23,48 @@ LARGEST_MEMORY_RATIO = 0.6
 LARGEST_GROWTH = 11.0
 LARGEST_XML_COST = 1.35  # of a plain run
 
+# A user compiles the model of a design as large as the design: the netlist's gates, the compiler's flags, and the most
+# seconds and megabytes that the build may take.
+MODEL_BUILDS = [(10_000, ["-O2"], 30, 2048), (100_000, [], 120, 4096)]
+COMPILER = ["g++", "-std=c++17"]
+RUNTIME_HEADERS = pathlib.Path(__file__).resolve().parent.parent / "include"
+
 Cost = collections.namedtuple("Cost", "seconds megabytes")
+
+
+def run_in(folder, command):
+    """The cost of a command that must succeed."""
+    with tempfile.TemporaryFile() as log:
+        start = time.perf_counter()
+        process = subprocess.Popen(command, cwd=folder, stdout=log, stderr=log)
+        _, status, usage = os.wait4(process.pid, 0)
+        seconds = time.perf_counter() - start
+        if os.waitstatus_to_exitcode(status) != 0:
+            log.seek(0)
+            sys.exit(f"{' '.join(map(str, command))} failed:\n{log.read()[-2000:].decode(errors='replace')}")
+    return Cost(seconds, usage.ru_maxrss / 1024)
 
 
 def run_once(command, design):
     """In a new folder, so that every run creates its files."""
-    with tempfile.TemporaryDirectory(dir=design.parent) as folder, tempfile.TemporaryFile() as log:
+    with tempfile.TemporaryDirectory(dir=design.parent) as folder:
         shutil.copy(design, folder)
-        start = time.perf_counter()
-        process = subprocess.Popen([*command, design.name], cwd=folder, stdout=log, stderr=log)
-        _, status, usage = os.wait4(process.pid, 0)
-        seconds = time.perf_counter() - start
-        process.returncode = os.waitstatus_to_exitcode(status)
-        if process.returncode != 0:
-            log.seek(0)
-            sys.exit(f"{' '.join(command)} {design.name} failed:\n{log.read()[-2000:].decode(errors='replace')}")
-    return Cost(seconds, usage.ru_maxrss / 1024)
+        return run_in(folder, [*command, design.name])
+
+
+def build_model(yelt, design, flags):
+    """Translates the design with a main file, compiles each file of the model and links them: the time of all the
+    compiler's runs together, and the memory of the largest."""
+    with tempfile.TemporaryDirectory(dir=design.parent) as scratch:
+        folder = pathlib.Path(scratch)
+        shutil.copy(design, folder)
+        run_in(folder, [yelt, "-m", "top", design.name])
+        sources = sorted(folder.glob("*.cpp"))
+        costs = [run_in(folder, [*COMPILER, *flags, "-I", RUNTIME_HEADERS, "-c", source.name])
+                 for source in sources]
+        objects = [source.with_suffix(".o").name for source in sources]
+        costs.append(run_in(folder, [*COMPILER, *objects, "-lsystemc", "-o", "model"]))
+    return Cost(sum(cost.seconds for cost in costs), max(cost.megabytes for cost in costs))
 
 
 def median_costs(jobs, runs):
@@ -55,7 +81,11 @@ def write_design(folder, name, size):
 
 
 def ratio(value, base, largest):
-    return f"{value / base:6.2f}{'' if value / base <= largest else ' MISSED':7}"
+    return f"{value / base:6.2f}{within(value / base, largest)}"
+
+
+def within(value, largest):
+    return f"{'' if value <= largest else ' MISSED':7}"
 
 
 def compare_with_reference(yelt, designs, runs):
@@ -88,6 +118,16 @@ def compare_with_tenth(yelt, designs, runs):
                   f"{ratio(whole.seconds, tenth.seconds, LARGEST_GROWTH)}", flush=True)
 
 
+def compare_model_builds(yelt, folder):
+    print(f"\nBuilding the models of netlists with {' '.join(COMPILER)}, once each")
+    print(f"{'':18}{'flags':>9}{'time':>10}{'goal':>7}{'memory':>16}{'goal':>10}")
+    for gates, flags, seconds, megabytes in MODEL_BUILDS:
+        cost = build_model(yelt, write_design(folder, "netlist", gates), flags)
+        print(f"{f'netlist {gates}':18}{' '.join(flags) or '-O0':>9}{cost.seconds:8.1f} s{seconds:5} s"
+              f"{within(cost.seconds, seconds)}{cost.megabytes:6.0f} MB{megabytes:6} MB "
+              f"{within(cost.megabytes, megabytes)}", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--yelt", default="build/yelt", type=os.path.abspath)
@@ -100,6 +140,7 @@ def main():
         compare_with_reference(arguments.yelt, designs, arguments.runs)
         compare_with_tenth(arguments.yelt, designs, arguments.runs)
         compare_with_plain(arguments.yelt, designs, arguments.runs)
+        compare_model_builds(arguments.yelt, folder)
 
 
 if __name__ == "__main__":
