@@ -87,7 +87,7 @@ void ExpectExpressions(std::initializer_list<Case> cases) {
 void ExpectItems(std::initializer_list<Case> cases) { ExpectTrees("module m; ", " endmodule", cases); }
 
 VIR_ContinuousAssignment& FirstAssignment(const VIR_ModuleDeclaration& module) {
-    return *Cast<VIR_List<VIR_ContinuousAssignment>>(*module.GetOtherItems()->GetFront()).GetFront();
+    return Cast<VIR_ContinuousAssignment>(*module.GetOtherItems()->GetFront());
 }
 
 TEST(Parser, GroupsOperatorsByPrecedence) {
@@ -174,14 +174,15 @@ TEST(Parser, ReadsDeclarations) {
         {"trireg (large) t;",
          "StorageNetDeclaration(chrgst=ChargeStrength(value=LARGE_CHARGE) name=t net_type=TRIREG_NET)"},
         {"reg [3:0] a, q = 1; `resetall specify endspecify event e;",
-         "RegisterDeclaration(lsb=0 msb=3 name=q:=1 var_type=REG_VARIABLE)] "
-         "[VariableDeclaration(name=e var_type=EVENT_VARIABLE)]]"},
+         "other_items=[RegisterDeclaration(lsb=0 msb=3 name=a var_type=REG_VARIABLE) "
+         "RegisterDeclaration(lsb=0 msb=3 name=q:=1 var_type=REG_VARIABLE) VariableDeclaration(name=e "
+         "var_type=EVENT_VARIABLE)]"},
         {"localparam signed L = 1; defparam u.P = 2;",
-         "[[ParameterDeclaration(exp=1 is_local=True is_signed=True name=L)] [DefParam(exp=2 lval=u.P)]]"},
+         "other_items=[ParameterDeclaration(exp=1 is_local=True is_signed=True name=L) DefParam(exp=2 lval=u.P)]"},
         {"function [7:0] f; input a, b; time t; g; endfunction",
-         "[[FunctionDeclaration(decl=[SignalDeclaration(name=a port_type=INPUT_PORT) SignalDeclaration(name=b "
-         "port_type=INPUT_PORT) VariableDeclaration(name=t var_type=TIME_VARIABLE)] name=f rlsb=0 rmsb=7 "
-         "st=TaskEnable(name=g))]]"},
+         "other_items=[FunctionDeclaration(decl=[SignalDeclaration(name=a port_type=INPUT_PORT) "
+         "SignalDeclaration(name=b port_type=INPUT_PORT) VariableDeclaration(name=t var_type=TIME_VARIABLE)] name=f "
+         "rlsb=0 rmsb=7 st=TaskEnable(name=g))]"},
         {"task automatic t(inout real a); u; endtask",
          "TaskDeclaration(decl=[SignalDeclaration(name=a port_type=INOUT_PORT var_type=REAL_VARIABLE)] "
          "is_automatic=True name=t "},

@@ -14,7 +14,7 @@ public:
 
 protected:
     // Opens the scope and elaborates the items in it. Gives the items without nested lists.
-    Ref<VIR_List<VIR>> ElaborateItems(const VIR_List<VIR>* nestedItems, VIR_Identifier* blockName);
+    Ref<VIR_List<VIR>> ElaborateItems(VIR_List<VIR>* nestedItems, VIR_Identifier* blockName);
 
     VIRCodeGen_Block innerScope;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "classes/node.h"
@@ -15,6 +16,8 @@ public:
     std::size_t GetSize() const { return elements.size(); }
     bool IsEmpty() const { return elements.empty(); }
     VIR& ElementAt(std::size_t index) const { return *elements[index].get(); }
+    // Leaves the list empty, for its only holder, which replaces it.
+    std::vector<NodeRef> TakeElements() { return std::exchange(elements, {}); }
 
     // Names the elements that are not yet written, not the list.
     void SetName(const std::string& text) override;
@@ -67,6 +70,11 @@ public:
     ListIterator<Element> end() const { return ListIterator<Element>(elements.data() + elements.size()); }
 
     void Add(Ref<Element> element) { Insert(GetSize(), std::move(element)); }
+    // A share that another list of such elements gave up.
+    void Add(NodeRef element) {
+        assert(element && IsKindOf(element.get()->GetKind(), kindOf<Element>));
+        this->elements.push_back(std::move(element));
+    }
     void Reserve(std::size_t count) { elements.reserve(count); }
     void AddFront(Ref<Element> element) { Insert(0, std::move(element)); }
     void SetItem(std::size_t index, Ref<Element> element) { elements[index] = std::move(element); }

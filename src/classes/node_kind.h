@@ -173,6 +173,22 @@ constexpr bool IsKindOf(NodeKind kind, NodeKind ancestor) {
     return descendantKinds[KindSet::Index(ancestor)].Contains(kind);
 }
 
+// Where the memory of a node comes from. The nodes of a family lie together, in the order in which they were made, so
+// that a pass over the items of a large module, which follows a field or two of each, reads a few regions in order
+// rather than all of the nodes at random. A port declaration is mostly a named connection, inside an instance.
+enum class NodeFamily : std::uint8_t { Item, Connection, Name, Expression, Other };
+
+constexpr NodeFamily FamilyOf(NodeKind kind) {
+    if ((IsKindOf(kind, NodeKind::Declaration) && kind != NodeKind::PortDeclaration) ||
+        IsKindOf(kind, NodeKind::Instantiation) || kind == NodeKind::ContinuousAssignment || kind == NodeKind::Always ||
+        kind == NodeKind::Initial)
+        return NodeFamily::Item;
+    if (kind == NodeKind::PortDeclaration) return NodeFamily::Connection;
+    if (IsKindOf(kind, NodeKind::Identifier)) return NodeFamily::Name;
+    if (IsKindOf(kind, NodeKind::Expression)) return NodeFamily::Expression;
+    return NodeFamily::Other;
+}
+
 // The kind of a concrete class.
 template <class Node>
 inline constexpr NodeKind kindOf = NodeKind::NO_KIND;

@@ -43,9 +43,14 @@ VIR_Declaration* MakeModule(verilog_parser& parser, bool isMacro, DeclarationLis
 }
 
 // The list is on top of the parser's stack now, so every node younger than it is either inside it or of no use, and
-// no held record is in use.
+// no held record is in use. A declaration, an assignment or an instantiation comes as a list of one or more, whose
+// elements stand among the items themselves, as elaboration would have them: the list is let go while it is at hand.
 ItemList* AddModuleItem(verilog_parser& parser, ItemList* items, VIR* item) {
-    Extend(items, item);
+    if (const auto* nested = As<ListNode>(item)) {
+        for (std::size_t index = 0; index < nested->GetSize(); ++index) items->Add(&nested->ElementAt(index));
+    } else {
+        Extend(items, item);
+    }
     parser.pool.ReleaseAfter(*items);
     parser.DropRecords();
     parser.ForgetShortLived();

@@ -48,7 +48,8 @@ struct Room {
     }
 };
 
-Room room;
+// One for each family of nodes.
+std::array<Room, static_cast<std::size_t>(NodeFamily::Other) + 1> rooms;
 
 bool IsPooled(std::size_t size) { return !sanitized && size <= largestPooled; }
 
@@ -150,10 +151,10 @@ private:
 };
 
 // Chunks stay with the process, and their slots serve later nodes of the same size.
-void StartChunk() {
-    // Most designs need no second chunk, and start no thread.
-    if (room.unused) Supply::StartHelper();
-    room = {Supply::Take(), hugePage};
+void StartChunk(Room& target) {
+    // Most designs need no second chunk in any room, and start no thread.
+    if (target.unused) Supply::StartHelper();
+    target = {Supply::Take(), hugePage};
 }
 
 // Short-lived nodes fill chunks of their own, one huge page each, and a chunk is given back once the last of its
@@ -213,25 +214,28 @@ ShortLivedChunks shortLived;
 
 // What a node takes when no freed slot and no room is at hand. Apart from the common case, which then saves no
 // registers.
-[[gnu::noinline]] void* NewElsewhere(std::size_t size) {
+[[gnu::noinline]] void* NewElsewhere(std::size_t size, Room& target) {
     if (!IsPooled(size)) return ::operator new(size);
     if (VIRBase::ShortLived::isActive) return shortLived.Take(size);
     void* memory = nullptr;
     while (!memory) {
-        StartChunk();
-        memory = room.Take(size);
+        StartChunk(target);
+        memory = target.Take(size);
     }
     return memory;
 }
 
 }  // namespace
 
-void* VIRBase::operator new(std::size_t size) {
+void* VIRBase::New(std::size_t size, NodeFamily family) {
+    Room& room = rooms[static_cast<std::size_t>(family)];
     if (IsPooled(size) && !ShortLived::isActive) {
-        if (FreeSlot*& slot = freeSlots[size / sizeof(FreeSlot)]) return std::exchange(slot, slot->next);
+        // A freed slot would scatter the items, which the stages walk over most, so they take none.
+        FreeSlot*& slot = freeSlots[size / sizeof(FreeSlot)];
+        if (slot && family != NodeFamily::Item) return std::exchange(slot, slot->next);
         if (void* memory = room.Take(size)) return memory;
     }
-    return NewElsewhere(size);
+    return NewElsewhere(size, room);
 }
 
 void VIRBase::operator delete(void* memory, std::size_t size) {

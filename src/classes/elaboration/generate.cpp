@@ -12,7 +12,7 @@ void ElaborateBranch(VIRCodeGen_Block& scope, VIR* item) {
 
 }  // namespace
 
-Ref<VIR_List<VIR>> VIRCodeGen_Generate::ElaborateItems(const VIR_List<VIR>* nestedItems, VIR_Identifier* blockName) {
+Ref<VIR_List<VIR>> VIRCodeGen_Generate::ElaborateItems(VIR_List<VIR>* nestedItems, VIR_Identifier* blockName) {
     Ref<VIR_List<VIR>> items = Flatten(nestedItems);
     innerScope.Open(*this);
     innerScope.DeclareBlock(blockName, *this);
