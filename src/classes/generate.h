@@ -13,8 +13,8 @@ public:
     void Check() override {}
 
 protected:
-    // Opens the scope and elaborates the items in it. Gives the items without nested lists.
-    Ref<VIR_List<VIR>> ElaborateItems(VIR_List<VIR>* nestedItems, VIR_Identifier* blockName);
+    // Opens the scope and elaborates the items, which hold no nested lists, in it.
+    void ElaborateItems(VIR_List<VIR>& items, VIR_Identifier* blockName);
 
     VIRCodeGen_Block innerScope;
 };

@@ -12,30 +12,31 @@ void ElaborateBranch(VIRCodeGen_Block& scope, VIR* item) {
 
 }  // namespace
 
-Ref<VIR_List<VIR>> VIRCodeGen_Generate::ElaborateItems(VIR_List<VIR>* nestedItems, VIR_Identifier* blockName) {
-    Ref<VIR_List<VIR>> items = Flatten(nestedItems);
+void VIRCodeGen_Generate::ElaborateItems(VIR_List<VIR>& items, VIR_Identifier* blockName) {
     innerScope.Open(*this);
     innerScope.DeclareBlock(blockName, *this);
-    for (VIR* item : *items) {
+    for (VIR* item : items) {
         Place(innerScope, item);
         innerScope.Declare(item);
     }
-    ElaborateIn(innerScope, blockName, items.get());
-    return items;
+    ElaborateIn(innerScope, blockName, &items);
 }
 
 void VIRCodeGen_GenerateInstantiation::Elaborate() {
-    SetItems(ElaborateItems(GetItems(), nullptr));
+    SetItems(Flatten(GetItems()));
+    ElaborateItems(*GetItems(), nullptr);
     ApplyDefParams(GetItems());
 }
 
 void VIRCodeGen_GenerateBlock::Elaborate() {
-    SetItems(ElaborateItems(GetItems(), GetBlockid()));
+    SetItems(Flatten(GetItems()));
+    ElaborateItems(*GetItems(), GetBlockid());
     ApplyDefParams(GetItems());
 }
 
 void VIRCodeGen_GenerateLoop::Elaborate() {
-    SetItems(ElaborateItems(GetItems(), GetBlockid()));
+    SetItems(Flatten(GetItems()));
+    ElaborateItems(*GetItems(), GetBlockid());
     ElaborateIn(innerScope, GetCondition(), GetInit(), GetIter());
     ApplyDefParams(GetItems());
 }

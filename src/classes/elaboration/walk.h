@@ -54,8 +54,8 @@ Ref<Node> CreateAt(const VIR& cause) {
 }
 
 // A new list of the items, in which the elements of a nested list take its place, for the holder of the items to put
-// in their place. A list that nothing else holds gives up its shares, and so does a nested one: a module has items by
-// the hundred thousand, and a share that is taken, and given back with the old list, touches its node twice.
+// in their place at once. A list that nothing else holds gives up its shares, and so does a nested one: a module has
+// items by the hundred thousand, and a share that is taken, and given back with the old list, touches its node twice.
 template <class Item>
 Ref<VIR_List<Item>> Flatten(VIR_List<Item>* items) {
     // Most items of a block are lists of one declaration each.
