@@ -69,7 +69,9 @@ public:
     static Ref<Node> Create() { return Ref<Node>::Adopt(new Node); }
 
     static void* operator new(std::size_t size) { return VIRBase::New(size, FamilyOf(kindOf<Node>)); }
-    static void operator delete(void* memory, std::size_t size) { VIRBase::operator delete(memory, size); }
+    static void operator delete(void* memory, std::size_t size) {
+        VIRBase::Delete(memory, size, FamilyOf(kindOf<Node>));
+    }
 
     // A node of this kind or of a sub-kind, else none. A node always has the class of its kind: downcasts rely on it.
     static Ref<Node> CreateWithKind(NodeKind kind) {

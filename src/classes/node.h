@@ -31,9 +31,10 @@ public:
     virtual ~VIRBase() = default;
 
     static void* operator new(std::size_t size) { return New(size, NodeFamily::Other); }
-    static void operator delete(void* memory, std::size_t size);
-    // Memory among the other nodes of the family.
+    static void operator delete(void* memory, std::size_t size) { Delete(memory, size, NodeFamily::Other); }
+    // Memory among the other nodes of the family, and back to it.
     static void* New(std::size_t size, NodeFamily family);
+    static void Delete(void* memory, std::size_t size, NodeFamily family);
 
     // Nodes that are made while one of these lives are let go before long, as the own name of a reference is once the
     // reference is bound. They lie apart from the others, so that their memory goes back when they are all gone.

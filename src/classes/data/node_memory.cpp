@@ -31,7 +31,10 @@ struct FreeSlot {
     FreeSlot* next;
 };
 
-std::array<FreeSlot*, largestPooled / sizeof(FreeSlot) + 1> freeSlots;
+constexpr std::size_t familyCount = static_cast<std::size_t>(NodeFamily::Other) + 1;
+
+// For each family, the freed slots of each size. A slot serves its own family again, which keeps the families apart.
+std::array<std::array<FreeSlot*, largestPooled / sizeof(FreeSlot) + 1>, familyCount> freeSlots;
 
 // Where the next nodes are cut from.
 struct Room {
@@ -49,7 +52,7 @@ struct Room {
 };
 
 // One for each family of nodes.
-std::array<Room, static_cast<std::size_t>(NodeFamily::Other) + 1> rooms;
+std::array<Room, familyCount> rooms;
 
 bool IsPooled(std::size_t size) { return !sanitized && size <= largestPooled; }
 
@@ -230,18 +233,17 @@ ShortLivedChunks shortLived;
 void* VIRBase::New(std::size_t size, NodeFamily family) {
     Room& room = rooms[static_cast<std::size_t>(family)];
     if (IsPooled(size) && !ShortLived::isActive) {
-        // A freed slot would scatter the items, which the stages walk over most, so they take none.
-        FreeSlot*& slot = freeSlots[size / sizeof(FreeSlot)];
-        if (slot && family != NodeFamily::Item) return std::exchange(slot, slot->next);
+        if (FreeSlot*& slot = freeSlots[static_cast<std::size_t>(family)][size / sizeof(FreeSlot)])
+            return std::exchange(slot, slot->next);
         if (void* memory = room.Take(size)) return memory;
     }
     return NewElsewhere(size, room);
 }
 
-void VIRBase::operator delete(void* memory, std::size_t size) {
+void VIRBase::Delete(void* memory, std::size_t size, NodeFamily family) {
     if (!IsPooled(size)) return ::operator delete(memory);
     if (shortLived.Give(memory, size)) return;
-    FreeSlot*& first = freeSlots[size / sizeof(FreeSlot)];
+    FreeSlot*& first = freeSlots[static_cast<std::size_t>(family)][size / sizeof(FreeSlot)];
     first = new (memory) FreeSlot{first};
 }
 
