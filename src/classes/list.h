@@ -16,8 +16,9 @@ public:
     std::size_t GetSize() const { return elements.size(); }
     bool IsEmpty() const { return elements.empty(); }
     VIR& ElementAt(std::size_t index) const { return *elements[index].get(); }
-    // Leaves the list empty, for its only holder, which replaces it.
-    std::vector<NodeRef> TakeElements() { return std::exchange(elements, {}); }
+    // Its shares in the elements, for a holder that replaces it: they move out of a list that nothing else holds,
+    // which leaves it empty, and are copied from one that something else holds too.
+    std::vector<NodeRef> GiveShares() { return GetRefCount() == 1 ? std::exchange(elements, {}) : elements; }
 
     // Names the elements that are not yet written, not the list.
     void SetName(const std::string& text) override;

@@ -54,8 +54,9 @@ Ref<Node> CreateAt(const VIR& cause) {
 }
 
 // A new list of the items, in which the elements of a nested list take its place, for the holder of the items to put
-// in their place at once. A list that nothing else holds gives up its shares, and so does a nested one: a module has
-// items by the hundred thousand, and a share that is taken, and given back with the old list, touches its node twice.
+// in their place at once. A list that nothing else holds gives up its shares, and so does a nested one that only it
+// holds: a module has items by the hundred thousand, and a share that is taken, and given back with the old list,
+// touches its node twice.
 template <class Item>
 Ref<VIR_List<Item>> Flatten(VIR_List<Item>* items) {
     // Most items of a block are lists of one declaration each.
@@ -63,27 +64,14 @@ Ref<VIR_List<Item>> Flatten(VIR_List<Item>* items) {
     for (const Item* item : Each(items)) count += Is<ListNode>(item) ? Cast<ListNode>(*item).GetSize() : 1;
     auto flat = MakeList<Item>();
     flat->Reserve(count);
-    if (items && items->GetRefCount() == 1) {
-        for (NodeRef& item : items->TakeElements()) {
-            auto* nested = As<ListNode>(item.get());
-            if (!nested) {
-                flat->Add(std::move(item));
-            } else if (nested->GetRefCount() == 1) {
-                for (NodeRef& element : nested->TakeElements()) flat->Add(std::move(element));
-            } else {
-                for (std::size_t index = 0; index < nested->GetSize(); ++index)
-                    flat->Add(&Cast<Item>(nested->ElementAt(index)));
-            }
+    if (!items) return flat;
+    // A copied share in a nested list holds it too, so its own shares are copied in turn.
+    for (NodeRef& item : items->GiveShares()) {
+        if (auto* nested = As<ListNode>(item.get())) {
+            for (NodeRef& element : nested->GiveShares()) flat->Add(std::move(element));
+        } else {
+            flat->Add(std::move(item));
         }
-        return flat;
-    }
-    for (Item* item : Each(items)) {
-        if (!Is<ListNode>(item)) {
-            flat->Add(item);
-            continue;
-        }
-        const auto& nested = Cast<ListNode>(*item);
-        for (std::size_t index = 0; index < nested.GetSize(); ++index) flat->Add(&Cast<Item>(nested.ElementAt(index)));
     }
     return flat;
 }
