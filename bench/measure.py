@@ -74,9 +74,11 @@ def median_costs(jobs, runs):
 
 
 def write_design(folder, name, size):
+    """Once for each name and size: the comparisons and the builds of the models share the netlists."""
     design = folder / f"{name}{size}.v"
-    with design.open("w") as file:
-        workloads.write(name, size, file)
+    if not design.exists():
+        with design.open("w") as file:
+            workloads.write(name, size, file)
     return design
 
 
